@@ -1,0 +1,62 @@
+# Adds every folder below the given ones that has a CMakeLists.txt.
+function(quarantix_add_folders)
+    list(TRANSFORM ARGN APPEND /CMakeLists.txt OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${patterns})
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
+
+# The sources in and below the current folder, but for main.cpp and subfolders that are targets of their own.
+function(quarantix_sources result)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    list(REMOVE_ITEM sources main.cpp)
+    file(GLOB_RECURSE lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CMakeLists.txt)
+    list(REMOVE_ITEM lists CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# quarantix_library(<name> [LINKS <target>...])
+# The current folder as a static library. Its headers are included from the top folder that holds it: a header of
+# src/runtime is "runtime/…", one of tests/support "support/…".
+function(quarantix_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" LINKS)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX MATCH "^[^/]+" top ${folder})
+    quarantix_sources(sources)
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        set(scope PUBLIC)
+    else()
+        add_library(${name} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/${top})
+    target_link_libraries(${name} ${scope} ${arg_LINKS})
+endfunction()
+
+# quarantix_executable(<name> [LINKS <target>...])
+# The current folder's main.cpp as a program.
+function(quarantix_executable name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" LINKS)
+    add_executable(${name} main.cpp)
+    target_link_libraries(${name} PRIVATE ${arg_LINKS})
+endfunction()
+
+# quarantix_tests(<name> [LINKS <target>...])
+# The current folder as the GoogleTest program <name>_tests. It runs in the project's root, where it finds its data.
+function(quarantix_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" LINKS)
+    quarantix_sources(sources)
+    add_executable(${name}_tests ${sources})
+    target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name}_tests PRIVATE ${arg_LINKS} GTest::gmock GTest::gtest_main)
+    # Optimising assertions takes far longer than running them.
+    target_compile_options(${name}_tests PRIVATE -O0)
+    add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()
