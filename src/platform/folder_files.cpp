@@ -1,0 +1,105 @@
+#include "platform/folder_files.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace qx {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Going through char8_t keeps Windows from reading the bytes in its ANSI code page.
+fs::path to_path(std::string_view utf8) {
+    return std::u8string(utf8.begin(), utf8.end());
+}
+
+#ifdef _WIN32
+
+std::FILE* open_for_writing(const fs::path& path) {
+    return _wfopen(path.c_str(), L"wb");
+}
+
+bool flush_to_disk(std::FILE* file) {
+    return std::fflush(file) == 0 && _commit(_fileno(file)) == 0;
+}
+
+bool replace(const fs::path& from, const fs::path& to) {
+    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+#else
+
+std::FILE* open_for_writing(const fs::path& path) {
+    return std::fopen(path.c_str(), "wb");
+}
+
+bool flush_to_disk(std::FILE* file) {
+    return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+}
+
+bool replace(const fs::path& from, const fs::path& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+    // A name survives a power cut only once its folder is flushed. Not every file system can, and the rename stands.
+    if (const int folder = open(to.parent_path().c_str(), O_RDONLY); folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    return true;
+}
+
+#endif
+
+}  // namespace
+
+std::optional<std::string> read_file(std::string_view path) {
+    std::error_code error;
+    const auto size = fs::file_size(to_path(path), error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream file(to_path(path), std::ios::binary);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+bool FolderFiles::exists(std::string_view name) const {
+    std::error_code error;
+    return is_plain(name) && fs::exists(to_path(folder_) / to_path(name), error);
+}
+
+std::optional<std::string> FolderFiles::read(std::string_view name) const {
+    if (!is_plain(name)) return std::nullopt;
+    return read_file(folder_ + '/' + std::string(name));
+}
+
+bool FolderFiles::write(std::string_view name, std::string_view bytes) {
+    if (!is_plain(name)) return false;
+    std::error_code error;
+    fs::create_directories(to_path(folder_), error);
+    std::FILE* file = open_for_writing(to_path(folder_) / to_path(name));
+    if (!file) return false;
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool flushed = flush_to_disk(file);
+    return std::fclose(file) == 0 && written && flushed;
+}
+
+bool FolderFiles::rename(std::string_view from, std::string_view to) {
+    return is_plain(from) && is_plain(to) && replace(to_path(folder_) / to_path(from), to_path(folder_) / to_path(to));
+}
+
+bool FolderFiles::remove(std::string_view name) {
+    if (!is_plain(name)) return false;
+    std::error_code error;
+    fs::remove(to_path(folder_) / to_path(name), error);
+    return !error;
+}
+
+}  // namespace qx

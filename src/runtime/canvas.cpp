@@ -1,0 +1,114 @@
+#include "runtime/canvas.h"
+
+#include "runtime/draw_list.h"
+#include "runtime/text_layout.h"
+
+namespace qx {
+namespace {
+
+float narrow(double value) {
+    return static_cast<float>(value);
+}
+
+float opacity(double alpha) {
+    return narrow(std::clamp(alpha, 0.0, 1.0));
+}
+
+int wrap_frame(double frame, int frames) {
+    if (frame >= 0 && frame < frames) return static_cast<int>(frame);
+    if (!std::isfinite(frame)) return 0;
+    const int wrapped = static_cast<int>(std::fmod(std::floor(frame), frames));
+    return wrapped < 0 ? wrapped + frames : wrapped;
+}
+
+Colour mix(Colour from, Colour to, double share) {
+    const auto channel = [share](int a, int b) { return static_cast<std::uint32_t>(std::lround(a + (b - a) * share)); };
+    return Colour::rgb(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                       channel(from.blue(), to.blue()));
+}
+
+/// Callers may give the corners in any order.
+Box ordered(const Box& box) {
+    return Box::between({box.left, box.top}, {box.right, box.bottom});
+}
+
+std::vector<Draw>& pass(DrawList& list, bool gui) {
+    return gui ? list.gui : list.world;
+}
+
+}  // namespace
+
+void Canvas::begin_frame(const Camera& camera, Colour background) {
+    list_.camera = camera;
+    list_.background = background;
+    list_.world.clear();
+    list_.gui.clear();
+    list_.texts.clear();
+    view_ = camera.view();
+    in_gui_ = false;
+}
+
+void Canvas::begin_gui() {
+    view_ = Box::between({}, list_.camera.port);
+    in_gui_ = true;
+}
+
+void Canvas::record(SpriteId sprite, Vec2 at, const SpriteStyle& style) {
+    if (style.alpha <= 0) return;
+    pass(list_, in_gui_)
+        .emplace_back(SpriteDraw{sprite, narrow(at.x), narrow(at.y), narrow(style.scale.x), narrow(style.scale.y),
+                                 narrow(style.angle), opacity(style.alpha), style.colour,
+                                 wrap_frame(style.frame, sprite->frames)});
+}
+
+void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {
+    if (text.empty() || !style.font || style.alpha <= 0) return;
+    const Vec2 size = text_size(text, *style.font);
+    if (!view_.grown(size.x * std::abs(style.scale.x) + size.y * std::abs(style.scale.y)).contains(at)) return;
+    pass(list_, in_gui_).emplace_back(TextDraw{static_cast<std::uint32_t>(list_.texts.size())});
+    list_.texts.push_back({std::string(text), at, style});
+}
+
+void Canvas::rectangle(const Box& box, const RectangleStyle& style) {
+    if (style.outline) {
+        const Vec2 corners[] = {
+            {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+        for (int i = 0; i < 4; ++i) line(corners[i], corners[(i + 1) % 4], {style.colour, style.alpha});
+    } else if (view_.touches(ordered(box))) {
+        pass(list_, in_gui_).emplace_back(RectangleDraw{ordered(box), style.colour, opacity(style.alpha)});
+    }
+}
+
+void Canvas::line(Vec2 from, Vec2 to, const LineStyle& style) {
+    if (!view_.touches(Box::between(from, to).grown(style.width))) return;
+    pass(list_, in_gui_).emplace_back(LineDraw{from, to, style.colour, opacity(style.alpha), narrow(style.width)});
+}
+
+void Canvas::ellipse(const Box& box, const EllipseStyle& style) {
+    if (!view_.touches(ordered(box))) return;
+    pass(list_, in_gui_)
+        .emplace_back(EllipseDraw{ordered(box), style.centre, style.edge, opacity(style.alpha), style.outline});
+}
+
+void Canvas::bar(const Box& box, double percent, const BarStyle& style) {
+    const double share = std::clamp(percent / 100, 0.0, 1.0);
+    rectangle(box, {.colour = style.back});
+    if (share > 0) {
+        rectangle({box.left, box.top, box.left + box.width() * share, box.bottom},
+                  {.colour = mix(style.empty, style.full, share)});
+    }
+}
+
+void Canvas::mesh(const Mesh& mesh) {
+    pass(list_, in_gui_).emplace_back(MeshDraw{&mesh});
+}
+
+void Canvas::begin_veil(double darkness) {
+    pass(list_, in_gui_).emplace_back(VeilBegin{std::clamp(darkness, 0.0, 1.0)});
+}
+
+void Canvas::end_veil() {
+    pass(list_, in_gui_).emplace_back(VeilEnd{});
+}
+
+}  // namespace qx

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/camera.h"
+#include "runtime/draw_styles.h"
+
+namespace qx {
+
+struct DrawList;
+
+/// Records a frame's picture. No call leaves a colour, font or alpha behind, and what lies outside the view is dropped.
+class Canvas {
+public:
+    explicit Canvas(DrawList& list) : list_(list) {}
+
+    /// Empties the list and starts the world pass, in room pixels.
+    void begin_frame(const Camera& camera, Colour background);
+    /// Starts the GUI pass, in GUI pixels.
+    void begin_gui();
+
+    /// What shows of the current pass.
+    const Box& view() const { return view_; }
+
+    void sprite(SpriteId sprite, Vec2 at, const SpriteStyle& style = {}) {
+        if (sprite && view_.grown(reach(*sprite, style.scale)).contains(at)) record(sprite, at, style);
+    }
+    /// UTF-8; a line feed starts a new line.
+    void text(std::string_view text, Vec2 at, const TextStyle& style);
+    void rectangle(const Box& box, const RectangleStyle& style = {});
+    void line(Vec2 from, Vec2 to, const LineStyle& style = {});
+    void ellipse(const Box& box, const EllipseStyle& style = {});
+    void bar(const Box& box, double percent, const BarStyle& style = {});
+    /// The mesh is neither copied nor culled, and must outlive the frame's rendering.
+    void mesh(const Mesh& mesh);
+    void mesh(const Mesh&&) = delete;
+
+    /// Darkens the whole view by `darkness`, from 0 to 1. Sprites drawn until end_veil() are lights: they do not show,
+    /// but take their alpha off the darkness.
+    void begin_veil(double darkness);
+    void end_veil();
+
+private:
+    /// No corner of the sprite is farther than this from its origin, however it is turned.
+    static double reach(const Sprite& sprite, Vec2 scale) {
+        return std::max(sprite.origin.x, sprite.size.x - sprite.origin.x) * std::abs(scale.x) +
+               std::max(sprite.origin.y, sprite.size.y - sprite.origin.y) * std::abs(scale.y);
+    }
+
+    void record(SpriteId sprite, Vec2 at, const SpriteStyle& style);
+
+    DrawList& list_;
+    Box view_{};
+    bool in_gui_ = false;
+};
+
+}  // namespace qx
