@@ -6,7 +6,7 @@ OUT := out/$(PRESET)
 BUILD := cmake --build $(OUT) --parallel $(JOBS)
 SOURCES = $(shell find $(wildcard src tools tests bench) -name '*.h' -o -name '*.cpp')
 
-.PHONY: game play test format check-format tidy packages clean
+.PHONY: game play test sheets format check-format tidy packages clean
 
 game: $(OUT)/build.ninja
 	$(BUILD) --target quarantix playtest
@@ -17,6 +17,9 @@ play: game
 test: $(OUT)/build.ninja
 	$(BUILD)
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+sheets: $(OUT)/build.ninja
+	$(BUILD) --target sheets
 
 format: packages
 	@clang-format -i $(SOURCES)

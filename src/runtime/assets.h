@@ -18,6 +18,7 @@ struct Sprite {
     int frames = 1;
     double speed = 0;  ///< sprite frames per game frame
     Shape shape{};
+    bool tiles = false;  ///< it is laid edge to edge, and so can texture a mesh
 };
 
 struct Sound {
