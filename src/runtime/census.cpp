@@ -1,0 +1,223 @@
+#include "runtime/census.h"
+
+#include <algorithm>
+
+#include "runtime/spatial_index.h"
+
+namespace qx {
+
+namespace {
+
+/// Up to this many members, looking at each is quicker than an index.
+constexpr int few = 16;
+
+/// Up to this range, scanning the quadrants around is quicker than walking down to them.
+constexpr double short_range = 24;
+
+/// A score that nothing can reach, with which a search ends itself.
+constexpr double found = -1;
+
+struct NearestSearch {
+    static constexpr bool by_position = true;
+    Vec2 point;
+    const Instance* skip;
+    double best = infinity;
+    Instance* nearest = nullptr;
+
+    double least_in(const Box& area) const { return squared_gap(area, Box::around(point, {})); }
+    void consider(Instance& member) {
+        const Vec2 away = member.position() - point;
+        const double score = dot(away, away);
+        if (&member == skip || score > best) return;
+        if (score == best && nearest != nullptr && nearest->id() < member.id()) return;
+        best = score;
+        nearest = &member;
+    }
+};
+
+struct GapSearch {
+    static constexpr bool by_position = false;
+    Box box;
+    const Instance* skip;
+    double best = infinity;
+
+    double least_in(const Box& area) const { return squared_gap(area, box); }
+    void consider(const Instance& member) {
+        if (&member != skip) best = std::min(best, squared_gap(member.bounds(), box));
+    }
+};
+
+struct RangeSearch : GapSearch {
+    void consider(const Instance& member) {
+        if (&member != skip && squared_gap(member.bounds(), box) <= best) best = found;
+    }
+};
+
+struct LineSearch {
+    static constexpr bool by_position = false;
+    Vec2 from;
+    Vec2 to;
+    const Instance* skip;
+    Box span = Box::between(from, to);
+    double best = 0;
+
+    bool crosses(const Box& box) const { return box.touches(span) && segment_touches(from, to, box); }
+    double least_in(const Box& area) const { return crosses(area) ? 0 : infinity; }
+    void consider(const Instance& member) {
+        if (&member != skip && crosses(member.bounds())) best = found;
+    }
+};
+
+}  // namespace
+
+Census::Census(const KindTree& kinds) : kinds_(kinds), groups_(kinds.size()) {}
+
+Census::~Census() = default;
+
+template <class Search>
+void Census::run(Kind group, Search& search) const {
+    if (const SpatialIndex* index = index_for(group)) return index->run(search);
+    for (Instance& member : members(group).walk()) search.consider(member);
+}
+
+Instance* Census::nearest(Kind group, Vec2 point, const Instance* skip) const {
+    NearestSearch search{point, skip};
+    run(group, search);
+    return search.nearest;
+}
+
+Instance* Census::furthest(Kind group, Vec2 point, const Instance* skip) const {
+    Instance* furthest = nullptr;
+    double best = -1;
+    for (Instance& member : members(group).walk()) {
+        const double away = distance(point, member.position());
+        if (&member == skip || away <= best) continue;
+        best = away;
+        furthest = &member;
+    }
+    return furthest;
+}
+
+double Census::gap_to(Kind group, const Box& box, const Instance* skip) const {
+    GapSearch search{box, skip};
+    run(group, search);
+    return std::sqrt(search.best);
+}
+
+bool Census::any_within(Kind group, const Box& box, double squared_range, const Instance* skip) const {
+    if (members(group).size() == 0) return false;
+    RangeSearch search{{box, skip, squared_range}};
+    const SpatialIndex* index = index_for(group);
+    if (index != nullptr && squared_range <= short_range * short_range) {
+        constexpr double rounding = 1e-6;
+        return index->any_in(box.grown(std::sqrt(squared_range) + rounding), [&](const Instance& member) {
+            search.consider(member);
+            return search.best == found;
+        });
+    }
+    run(group, search);
+    return search.best == found;
+}
+
+bool Census::on_line(Kind group, Vec2 from, Vec2 to, const Instance* skip) const {
+    LineSearch search{from, to, skip};
+    run(group, search);
+    return search.best == found;
+}
+
+std::vector<Instance*> Census::in_box(Kind group, const Box& area) const {
+    std::vector<Instance*> inside;
+    gather(group, area, inside);
+    std::ranges::sort(inside, {}, &Instance::id);
+    return inside;
+}
+
+void Census::gather(Kind group, const Box& area, std::vector<Instance*>& inside) const {
+    if (const SpatialIndex* index = index_for(group)) {
+        index->any_in(area, [&](Instance& member) {
+            inside.push_back(&member);
+            return false;
+        });
+        return;
+    }
+    for (Instance& member : members(group).walk()) {
+        if (member.bounds().touches(area)) inside.push_back(&member);
+    }
+}
+
+const SpatialIndex* Census::index_for(Kind group) const {
+    const Group& entry = groups_[index_of(group)];
+    if (entry.members.size() <= few) return nullptr;
+    if (!entry.index) {
+        entry.index = std::make_unique<SpatialIndex>(quadrants_);
+        for (Instance& member : entry.members.walk()) entry.index->insert(member, member.quadrant_, reach_of(member));
+    }
+    return entry.index.get();
+}
+
+double Census::reach_of(const Instance& instance) {
+    const Box& extent = instance.extent_;
+    return std::max({-extent.left, -extent.top, extent.right, extent.bottom});
+}
+
+Quadrant Census::quadrant_for(const Instance& instance) const {
+    return quadrants_.at(quadrants_.level_for(reach_of(instance)), instance.position());
+}
+
+void Census::add(Instance& instance) {
+    instance.quadrant_ = quadrant_for(instance);
+    groups_[index_of(instance.kind())].exactly.add(instance);
+    for (const Kind group : kinds_.groups_of(instance.kind())) {
+        Group& entry = groups_[index_of(group)];
+        entry.members.add(instance);
+        if (entry.index) entry.index->insert(instance, instance.quadrant_, reach_of(instance));
+    }
+}
+
+void Census::drop(const Instance& instance) {
+    groups_[index_of(instance.kind())].exactly.drop(instance);
+    for (const Kind group : kinds_.groups_of(instance.kind())) {
+        Group& entry = groups_[index_of(group)];
+        entry.members.drop(instance);
+        if (entry.index) entry.index->erase(instance, instance.quadrant_);
+    }
+}
+
+void Census::note_reshaped(Instance& instance) {
+    refile(instance, quadrant_for(instance));
+}
+
+void Census::refile(Instance& instance, Quadrant quadrant) {
+    for (const Kind group : kinds_.groups_of(instance.kind())) {
+        SpatialIndex* index = groups_[index_of(group)].index.get();
+        if (index == nullptr) continue;
+        if (quadrant == instance.quadrant_) {
+            index->allow_reach(quadrant.level, reach_of(instance));
+        } else {
+            index->erase(instance, instance.quadrant_);
+            index->insert(instance, quadrant, reach_of(instance));
+        }
+    }
+    instance.quadrant_ = quadrant;
+}
+
+void Census::drop_indexes() {
+    for (Group& group : groups_) group.index.reset();
+}
+
+void Census::resize(Vec2 room_size) {
+    drop_indexes();
+    quadrants_ = Quadrants(room_size);
+    for (const Group& group : groups_) {
+        for (Instance& member : group.exactly.walk()) member.quadrant_ = quadrant_for(member);
+    }
+}
+
+void Census::tidy() {
+    for (Group& group : groups_) {
+        group.members.tidy();
+        group.exactly.tidy();
+    }
+}
+
+}  // namespace qx

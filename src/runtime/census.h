@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "runtime/instance.h"
+#include "runtime/kinds.h"
+#include "runtime/quadrants.h"
+#include "runtime/roster.h"
+
+namespace qx {
+
+class SpatialIndex;
+
+/// Who is in the room, by class, and where. A class gets a spatial index when it is first searched while it has more
+/// than a few members. Searches pass over `skip`, and of equally good finds they give the oldest.
+class Census {
+public:
+    explicit Census(const KindTree& kinds);
+    ~Census();
+
+    const Roster& members(Kind group) const { return groups_[index_of(group)].members; }
+    /// Without the kinds that count as it.
+    const Roster& exactly(Kind kind) const { return groups_[index_of(kind)].exactly; }
+
+    Instance* nearest(Kind group, Vec2 point, const Instance* skip = nullptr) const;
+    Instance* furthest(Kind group, Vec2 point, const Instance* skip = nullptr) const;
+    double gap_to(Kind group, const Box& box, const Instance* skip = nullptr) const;
+    bool any_within(Kind group, const Box& box, double squared_range, const Instance* skip = nullptr) const;
+    bool on_line(Kind group, Vec2 from, Vec2 to, const Instance* skip = nullptr) const;
+
+    /// The members whose bounding boxes touch `area`, oldest first.
+    std::vector<Instance*> in_box(Kind group, const Box& area) const;
+    /// The same in no order, appended to `inside`.
+    void gather(Kind group, const Box& area, std::vector<Instance*>& inside) const;
+
+private:
+    friend class World;
+
+    struct Group {
+        Roster members;
+        Roster exactly;
+        mutable std::unique_ptr<SpatialIndex> index;
+    };
+
+    void add(Instance& instance);
+    void drop(const Instance& instance);
+    void note_moved(Instance& instance) {
+        const Quadrant quadrant = quadrants_.at(instance.quadrant_.level, instance.position());
+        if (quadrant != instance.quadrant_) refile(instance, quadrant);
+    }
+    void note_reshaped(Instance& instance);
+    void drop_indexes();
+    void resize(Vec2 room_size);
+    void tidy();
+
+    static double reach_of(const Instance& instance);
+    Quadrant quadrant_for(const Instance& instance) const;
+    void refile(Instance& instance, Quadrant quadrant);
+    const SpatialIndex* index_for(Kind group) const;
+    template <class Search>
+    void run(Kind group, Search& search) const;
+
+    const KindTree& kinds_;
+    Quadrants quadrants_;
+    std::vector<Group> groups_;
+};
+
+}  // namespace qx

@@ -1,0 +1,161 @@
+#include "runtime/world.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "runtime/catalog.h"
+#include "runtime/contact_finder.h"
+
+namespace qx {
+
+World::World(const Catalog& catalog, Engine& engine)
+    : catalog_(catalog),
+      kinds_(catalog.kinds()),
+      engine_(engine),
+      census_(kinds_),
+      contacts_(std::make_unique<ContactFinder>(catalog, census_)) {}
+
+World::~World() = default;
+
+Instance* World::create(const Arrival& arrival) {
+    Instance* instance = allocate(arrival);
+    if (instance != nullptr) instance->on_create();
+    return instance;
+}
+
+void World::arm_all(Kind group, int slot, double delay) const {
+    for (Instance& member : all(group)) member.arm(slot, delay);
+}
+
+void World::destroy_all(Kind group) const {
+    for (Instance& member : all(group)) member.destroy();
+}
+
+Instance* World::allocate(const Arrival& arrival) {
+    if (!catalog_.can_create(arrival.kind)) return nullptr;
+    const Behaviour& behaviour = catalog_[arrival.kind];
+    if (free_slots_.empty()) {
+        free_slots_.push_back(static_cast<std::uint32_t>(slots_.size()));
+        slots_.emplace_back();
+    }
+    const Ref ref{++last_id_, free_slots_.back()};
+    free_slots_.pop_back();
+    slots_[ref.slot] = {ref.id, behaviour.make()};
+
+    Instance& instance = *slots_[ref.slot].instance;
+    instance.world_ = this;
+    instance.ref_ = ref;
+    instance.kind_ = arrival.kind;
+    instance.layer_ = arrival.layer;
+    instance.origin_ = arrival.origin;
+    instance.position_ = arrival.position;
+    instance.image_set_at_ = frame_;
+    instance.watches_room_edge_ = behaviour.hooks.has(Hook::outside_room);
+
+    census_.add(instance);
+    everyone_.add(instance);
+    drawn_with(instance).add(instance);
+    for (std::size_t hook = 0; hook < hook_count; ++hook) {
+        if (behaviour.hooks.has(static_cast<Hook>(hook))) hooked_[hook].add(instance);
+    }
+    watch_room_edge(instance);
+    return &instance;
+}
+
+void World::remove(Instance& instance) {
+    if (instance.removed()) return;
+    withdraw(instance);
+    instance.on_destroy();
+}
+
+void World::withdraw(Instance& instance) {
+    instance.removed_ = true;
+    census_.drop(instance);
+    everyone_.drop(instance);
+    drawn_with(instance).drop(instance);
+    for (std::size_t hook = 0; hook < hook_count; ++hook) {
+        if (catalog_[instance.kind()].hooks.has(static_cast<Hook>(hook))) hooked_[hook].drop(instance);
+    }
+    motion_.drop(instance);
+
+    const std::uint32_t slot = instance.ref().slot;
+    removed_.push_back(std::exchange(slots_[slot], {}).instance);
+    free_slots_.push_back(slot);
+}
+
+Roster& World::drawn_with(const Instance& instance) {
+    return layers_[static_cast<std::size_t>(catalog_[instance.kind()].drawn_on.value_or(instance.layer()))];
+}
+
+void World::change_layer(Instance& instance, Layer layer) {
+    if (instance.removed() || layer == instance.layer()) return;
+    drawn_with(instance).drop(instance);
+    instance.layer_ = layer;
+    drawn_with(instance).add(instance);
+}
+
+void World::note_reshaped(Instance& instance) {
+    if (instance.removed()) return;
+    census_.note_reshaped(instance);
+    watch_room_edge(instance);
+}
+
+void World::begin_frame() {
+    ++frame_;
+    for (Instance& instance : listeners(Hook::begin_update)) instance.on_begin_update();
+    timers_.fire(*this);
+}
+
+void World::finish_frame() {
+    for (Instance& instance : listeners(Hook::update)) instance.on_update();
+    motion_.step();
+    report_outsiders();
+    contacts_->run();
+    for (Instance& instance : listeners(Hook::end_update)) instance.on_end_update();
+    sweep();
+}
+
+void World::report_outsiders() {
+    std::vector<Ref> suspects = std::exchange(outside_, {});
+    std::ranges::sort(suspects);
+    for (const Ref ref : suspects) {
+        Instance* instance = find(ref);
+        if (instance == nullptr) continue;
+        instance->listed_outside_ = false;
+        watch_room_edge(*instance);
+        if (instance->listed_outside_) instance->on_outside_room();
+    }
+}
+
+void World::sweep() {
+    if (removed_.empty()) return;
+    removed_.clear();
+    census_.tidy();
+    everyone_.tidy();
+    for (Roster& roster : hooked_) roster.tidy();
+    for (Roster& roster : layers_) roster.tidy();
+}
+
+void World::clear_room() {
+    for (Instance& instance : everyone_.walk()) instance.on_room_end();
+    census_.drop_indexes();
+    for (Instance& instance : everyone_.walk()) {
+        if (!catalog_[instance.kind()].persistent) withdraw(instance);
+    }
+    sweep();
+}
+
+void World::resize(Vec2 room_size) {
+    area_ = Box::between({}, room_size);
+    census_.resize(room_size);
+}
+
+void World::draw(Canvas& canvas) const {
+    for (const Roster& layer : layers_) {
+        for (const Instance& instance : layer.walk()) {
+            if (instance.visible) instance.on_draw(canvas);
+        }
+    }
+}
+
+}  // namespace qx
