@@ -49,7 +49,8 @@ void ContactFinder::collect_interests() {
 
 int ContactFinder::instances_interested(Kind family, Kind other) const {
     int instances = 0;
-    for (const Interest& interest : std::ranges::equal_range(interests_, key_of(family, other), {}, &Interest::families)) {
+    for (const Interest& interest :
+         std::ranges::equal_range(interests_, key_of(family, other), {}, &Interest::families)) {
         instances += count(interest.kind);
     }
     return instances;
