@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include <numbers>
+#include <queue>
+
+#include "runtime/path_grid.h"
+#include "runtime/toy_engine.h"
+
+// The quick ways of searching, against the plain ones.
+namespace qx::toy {
+namespace {
+
+constexpr Kind makeable[] = {cat, kitten, dog, stone};
+
+std::vector<Instance*> everyone(const World& world) {
+    std::vector<Instance*> all;
+    for (const Kind family : {animal, stone}) {
+        for (Instance& instance : world.all(family)) all.push_back(&instance);
+    }
+    std::ranges::sort(all, {}, &Instance::id);
+    return all;
+}
+
+/// Adds, removes, moves and reshapes instances: some in a heap, some huge, some beyond the room's edge.
+void stir(ToyEngine& engine) {
+    Random& random = engine.random;
+    const auto somewhere = [&] {
+        return random.point(random.one_in(4) ? Box{300, 300, 330, 330} : Box{-80, -80, 1080, 780});
+    };
+    const Kind favourite = random.pick(makeable);
+    for (int added = random.integer(0, 30); added > 0; --added) {
+        Instance& made = engine.create(random.one_in(2) ? favourite : random.pick(makeable), somewhere());
+        made.set_shape(random.pick({Shape::upright({7, 7}), Shape::turning({16, 4}, {8, 0}), Shape::circle(9)}));
+        made.face(random.angle());
+        made.set_speed(random.pick({0.0, 3.0, -11.0}));
+    }
+    for (Instance* instance : everyone(engine.world)) {
+        switch (random.integer(0, 19)) {
+            case 0: instance->move_to(somewhere()); break;
+            case 1: instance->set_image_angle(random.angle()); break;
+            case 2: instance->set_scale({random.pick({-1.0, 0.5, 3.0, 40.0}), 1}); break;
+            case 3:
+            case 4: instance->destroy(); break;
+            default: break;
+        }
+    }
+}
+
+void expect_plain_answers(const Instance& asker, Kind group, Vec2 aim, double range) {
+    Instance* nearest = nullptr;
+    double least_gap = infinity;
+    bool clear = true;
+    for (Instance* other : everyone(asker.world())) {
+        if (other == &asker || !other->is(group)) continue;
+        const Vec2 at = asker.position();
+        if (nearest == nullptr || distance(at, other->position()) < distance(at, nearest->position())) nearest = other;
+        least_gap = std::min(least_gap, asker.distance_to(*other));
+        clear = clear && !segment_touches(at, aim, other->bounds());
+    }
+    EXPECT_EQ(asker.nearest(group), nearest);
+    EXPECT_EQ(asker.distance_to(group), least_gap);
+    EXPECT_EQ(asker.within(group, range), least_gap <= range);
+    EXPECT_EQ(asker.nearer_than(group, range), least_gap < range);
+    EXPECT_EQ(asker.line_is_clear(aim, group), clear);
+}
+
+TEST(RandomScenes, QueriesAgreeWithBruteForce) {
+    ToyEngine engine{{.kind = cat}, {.kind = kitten}, {.kind = dog}, {.kind = stone}};
+    for (int frame = 0; frame < 60 && !HasFailure(); ++frame) {
+        stir(engine);
+        engine.step();
+        for (const Instance* asker : everyone(engine.world)) {
+            Random& random = engine.random;
+            const Kind group = random.pick({animal, cat, kitten, stone, kept});
+            const Vec2 aim = asker->position() + random.offset(150);
+            expect_plain_answers(*asker, group, aim, random.pick({0.0, 5.0, 20.0, 60.0, 300.0}));
+        }
+    }
+}
+
+TEST(RandomScenes, ContactsAgreeWithBruteForce) {
+    using Met = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    Met met;
+    const auto note = [&](Toy& toy, Instance& other, Kind) { met.emplace_back(toy.id(), other.id()); };
+    ToyEngine engine{{.kind = cat, .meets = {animal}, .ignores = {dog}, .contact = note},
+                     {.kind = kitten, .meets = {stone}, .contact = note},
+                     {.kind = dog, .meets = {kitten, stone}, .contact = note},
+                     {.kind = stone, .meets = {cat, stone}, .contact = note}};
+    for (int frame = 0; frame < 60 && !HasFailure(); ++frame) {
+        stir(engine);
+        met.clear();
+        engine.step();
+        Met expected;
+        const std::vector<Instance*> all = everyone(engine.world);
+        for (const Instance* one : all) {
+            for (const Instance* other : all) {
+                const bool handled = one != other && engine.catalog.handler(one->kind(), other->kind()) != nullptr;
+                if (handled && one->touches(*other)) expected.emplace_back(one->id(), other->id());
+            }
+        }
+        std::ranges::sort(met);
+        EXPECT_EQ(met, expected);
+    }
+}
+
+constexpr int cells = 30;
+constexpr double cell_size = 6;
+
+Vec2 centre(int column, int row) {
+    return Vec2{column + 0.5, row + 0.5} * cell_size;
+}
+
+/// Dijkstra's search, from one cell to all.
+std::vector<double> plain_costs(const PathGrid& grid, int start) {
+    std::vector<double> costs(cells * cells, infinity);
+    std::priority_queue<std::pair<double, int>> open;
+    open.emplace(0, start);
+    while (!open.empty()) {
+        const auto [negative_cost, cell] = open.top();
+        open.pop();
+        if (costs[cell] != infinity) continue;
+        costs[cell] = -negative_cost;
+        const int column = cell % cells;
+        const int row = cell / cells;
+        for (int step = 0; step < 9; ++step) {
+            const int x = step % 3 - 1;
+            const int y = step / 3 - 1;
+            const bool diagonal = x != 0 && y != 0;
+            if (grid.blocked(centre(column + x, row + y))) continue;
+            if (diagonal && (grid.blocked(centre(column + x, row)) || grid.blocked(centre(column, row + y)))) continue;
+            open.emplace(negative_cost - cell_size * (diagonal ? std::numbers::sqrt2 : 1), cell + y * cells + x);
+        }
+    }
+    return costs;
+}
+
+/// Also checks that the path keeps to free cells once it has left its first.
+double length_of(const Path& path, const PathGrid& grid) {
+    double total = 0;
+    for (std::size_t corner = 1; corner < path.size(); ++corner) total += distance(path[corner - 1], path[corner]);
+    Route route(path, PathEnd::stop);
+    for (route.advance(cell_size); !route.finished(); route.advance(1)) EXPECT_FALSE(grid.blocked(route.position()));
+    return total;
+}
+
+TEST(RandomScenes, PathsAreAsShortAsAPlainSearchFinds) {
+    Random random(7);
+    PathGrid grid({cells * cell_size + 3, cells * cell_size}, cell_size);
+    for (int scene = 0; scene < 80 && !HasFailure(); ++scene) {
+        std::vector<Box> walls;
+        for (int wall = 0; wall < scene; ++wall) {
+            const Vec2 at = random.point({0, 0, cells * cell_size, cells * cell_size});
+            walls.push_back(Box::around(at, random.pick({Vec2{14, 1}, Vec2{1, 14}, Vec2{1, 1}})));
+        }
+        grid.set_obstacles(walls);
+        const int start = random.integer(0, cells * cells - 1);
+        const std::vector<double> costs = plain_costs(grid, start);
+        for (int trial = 0; trial < 40; ++trial) {
+            const int goal = random.integer(0, cells * cells - 1);
+            const Vec2 to = centre(goal % cells, goal / cells);
+            const std::optional<Path> path = grid.plan(centre(start % cells, start / cells), to);
+            ASSERT_EQ(path.has_value(), costs[goal] != infinity && !grid.blocked(to));
+            if (!path) continue;
+            EXPECT_NEAR(length_of(*path, grid), costs[goal], 1e-6);
+        }
+    }
+    grid.set_obstacles({});
+    EXPECT_FALSE(grid.plan({3, 3}, {cells * cell_size + 1, 3})) << "the strip beyond the last column is off the grid";
+    EXPECT_EQ(grid.plan({1, 2}, {100.25, 50.5})->back(), (Vec2{100.25, 50.5}));
+}
+
+}  // namespace
+}  // namespace qx::toy
