@@ -7,6 +7,7 @@
 
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
+#include "runtime/ground.h"
 #include "runtime/room_plan.h"
 
 namespace qx {
@@ -40,6 +41,7 @@ void Engine::step(FrameTime time) {
 void Engine::draw(DrawList& list) const {
     Canvas canvas(list);
     canvas.begin_frame(camera, background_);
+    if (ground_) ground_->draw(canvas, canvas.view());
     world.draw(canvas);
     effects.draw(canvas);
     canvas.begin_gui();
