@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "runtime/draw_styles.h"
+
+namespace qx {
+
+class Canvas;
+struct Anchors;
+
+/// A line of text on a button. An empty one draws nothing, so a row may leave some of its labels out.
+struct Label {
+    std::string_view text{};
+    Vec2 offset{};  ///< from the button's centre
+    TextStyle style{};
+};
+
+void draw_label(Canvas& canvas, Vec2 centre, const Label& label);
+void draw_labels(Canvas& canvas, Vec2 centre, std::span<const Label> labels);
+
+/// As many lines as the panel holds. Empty ones stay blank.
+using Tooltip = std::array<std::string_view, 9>;
+
+/// Draws the panel at the right of the screen, with its lines.
+void draw_tooltip(Canvas& canvas, const Anchors& anchors, const Tooltip& lines);
+
+}  // namespace qx
