@@ -1,11 +1,19 @@
 #include "model/game.h"
 
-#include "runtime/room_plan.h"
+#include <stdexcept>
+
+#include "model/sprites.h"
+#include "runtime/room_reader.h"
 
 namespace qx {
 
-RoomPlan Game::plan_of(Room /*room*/) const {
-    return {.size = {3000, 3000}};
+RoomPlan Game::plan_of(Room room) const {
+    const auto read_file = [this](const std::string& file) {
+        std::optional<std::string> text = host.read_asset(file);
+        if (!text) throw std::runtime_error("cannot read the asset " + file);
+        return std::move(*text);
+    };
+    return read_room("rooms/" + std::string(room.name) + ".json", {read_file, find_sprite});
 }
 
 }  // namespace qx
