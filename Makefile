@@ -27,8 +27,11 @@ format: packages
 check-format: packages
 	@clang-format --dry-run -Werror $(SOURCES)
 
-tidy: game
-	run-clang-tidy -quiet -j $(JOBS) -p $(OUT) '$(CURDIR)/(src|tools)/'
+# clang-tidy cannot read GCC's precompiled headers.
+tidy: packages
+	cmake --preset dev -B out/tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+	cmake --build out/tidy --parallel $(JOBS) --target asset_code
+	run-clang-tidy -quiet -j $(JOBS) -p out/tidy '$(CURDIR)/(src|tools)/'
 
 packages:
 	@cmake/install-packages
