@@ -92,7 +92,7 @@ void Input::publish_keys() {
     for (Switch& key : keys_) key = {.held = key.held};
     keys_pressed_.clear();
     auto event = key_events_.begin();
-    for (; event != key_events_.end() && !state(event->key).changed(); ++event) {
+    for (; event != key_events_.end() && !key_pressed(event->key); ++event) {
         state(event->key).set(event->down);
         if (key_pressed(event->key)) keys_pressed_.push_back(event->key);
     }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "runtime/engine.h"
+
+namespace qx {
+
+/// Paces the frames at sixty a second, and measures them. Times are seconds on any steady clock.
+class FrameClock {
+public:
+    /// The next frame is not to begin before this.
+    double due() const { return due_; }
+
+    FrameTime begin_frame(double now);
+
+    /// Leaves the time since the last frame uncounted, as after loading, and starts measuring the rate afresh.
+    void restart();
+
+private:
+    double due_ = 0;
+    std::optional<double> last_frame_;
+    int rate_ = FrameTime::nominal_rate;
+    int sampled_frames_ = 0;
+    double sampled_seconds_ = 0;
+};
+
+}  // namespace qx
