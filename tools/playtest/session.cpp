@@ -30,16 +30,14 @@ void Session::run(int frames) {
     for (int frame = 0; frame < frames && !host_->has_quit; ++frame) {
         game_->step(time_);
         note_sounds();
-        past_title_ = past_title_ || (game_->room() != rm_scaler && game_->room() != rm_title);
     }
 }
 
 void Session::enter(Room room) {
-    if (!past_title_) {
-        constexpr int most_start_up_frames = 120;
-        for (int frame = 0; frame < most_start_up_frames && game_->room() == rm_scaler; ++frame) run(1);
-        past_title_ = true;
-    }
+    constexpr int most_start_up_frames = 120;
+    for (int frame = 0; frame < most_start_up_frames && game_->room() == rm_scaler; ++frame) run(1);
+    // The title's buttons would have stopped its loops.
+    if (game_->room() == rm_title) game_->audio.stop_all();
     game_->enter(room);
     note_sounds();
 }
@@ -51,7 +49,6 @@ void Session::restart() {
     host_->display = options_.display;
     game_ = std::make_unique<Game>(catalogue(), *host_, options_.seed);
     game_->start();
-    past_title_ = false;
 }
 
 const DrawList& Session::picture() {

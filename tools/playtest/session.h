@@ -54,7 +54,6 @@ private:
     std::unique_ptr<Screen> screen_;
     DrawList picture_;
     FrameTime time_;
-    bool past_title_ = false;
 };
 
 }  // namespace qx::playtest
