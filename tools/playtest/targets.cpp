@@ -21,18 +21,26 @@ struct Property {
 
 constexpr Property properties[] = {
     {"x", [](const Instance& it) { return it.position().x; },
-     [](Instance& it, double x) { it.move_to({x, it.position().y}); }},
+     [](Instance& it, double x) {
+         it.move_to({x, it.position().y});
+     }},
     {"y", [](const Instance& it) { return it.position().y; },
-     [](Instance& it, double y) { it.move_to({it.position().x, y}); }},
+     [](Instance& it, double y) {
+         it.move_to({it.position().x, y});
+     }},
     {"speed", [](const Instance& it) { return it.speed(); }, [](Instance& it, double speed) { it.set_speed(speed); }},
     {"direction", [](const Instance& it) { return it.direction(); },
      [](Instance& it, double degrees) { it.set_direction(degrees); }},
     {"image_angle", [](const Instance& it) { return it.image_angle(); },
      [](Instance& it, double degrees) { it.set_image_angle(degrees); }},
     {"image_xscale", [](const Instance& it) { return it.scale().x; },
-     [](Instance& it, double x) { it.set_scale({x, it.scale().y}); }},
+     [](Instance& it, double x) {
+         it.set_scale({x, it.scale().y});
+     }},
     {"image_yscale", [](const Instance& it) { return it.scale().y; },
-     [](Instance& it, double y) { it.set_scale({it.scale().x, y}); }},
+     [](Instance& it, double y) {
+         it.set_scale({it.scale().x, y});
+     }},
 };
 
 template <class Record, auto Member>
@@ -55,9 +63,9 @@ struct Field {
 #define FIELD(Record, name) \
     { #name, member < Record, &Record::name> }
 constexpr Field fields[] = {
-    FIELD(Instance, selected),          FIELD(HumanRecord, human_hp),       FIELD(HumanRecord, infected),
-    FIELD(HumanRecord, turnintozombie), FIELD(HumanRecord, AIactivate),     FIELD(ZombieRecord, zombie_health),
-    FIELD(VehicleRecord, VehicleHP),    FIELD(VehicleRecord, occupied),     FIELD(VehicleRecord, Driving),
+    FIELD(Instance, selected),          FIELD(HumanRecord, human_hp),   FIELD(HumanRecord, infected),
+    FIELD(HumanRecord, turnintozombie), FIELD(HumanRecord, AIactivate), FIELD(ZombieRecord, zombie_health),
+    FIELD(VehicleRecord, VehicleHP),    FIELD(VehicleRecord, occupied), FIELD(VehicleRecord, Driving),
     FIELD(ObstacleRecord, wall_health), {"zoom_level", zoom},
 };
 #undef FIELD

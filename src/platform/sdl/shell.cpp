@@ -88,7 +88,7 @@ void Shell::set_full_screen(bool on) {
 }
 
 bool Shell::keyboard_showing() const {
-    return SDL_HasScreenKeyboardSupport() ? SDL_IsScreenKeyboardShown(window_.handle()) : keyboard_wanted_;
+    return SDL_HasScreenKeyboardSupport() ? SDL_IsScreenKeyboardShown(window_.handle()) == SDL_TRUE : keyboard_wanted_;
 }
 
 void Shell::show_keyboard() {
