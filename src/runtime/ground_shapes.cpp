@@ -29,7 +29,7 @@ public:
         cutter_.add({a, c, d});
     }
 
-    double repeat_height() const { return repeat_.y; }
+    Vec2 repeat() const { return repeat_; }
     std::vector<Mesh> take_meshes() { return cutter_.take_meshes(); }
 
 private:
@@ -72,6 +72,13 @@ bool runs_clockwise(const std::vector<Vec2>& ring) {
     double twice_area = 0;
     for (std::size_t index = 1; index < ring.size(); ++index) twice_area += dot(right_of(ring[index - 1]), ring[index]);
     return twice_area > 0;
+}
+
+/// By how much to hurry the pattern so that a ring holds a whole number of repeats, and closes without a seam.
+double ring_fit(const std::vector<Vec2>& ring, double repeat) {
+    double girth = 0;
+    for (std::size_t index = 1; index < ring.size(); ++index) girth += distance(ring[index - 1], ring[index]);
+    return std::max(std::round(girth / repeat), 1.0) * repeat / girth;
 }
 
 /// A line that runs beside a stroke's own.
@@ -121,14 +128,15 @@ std::vector<Mesh> tessellate(const GroundStroke& stroke) {
     Painter painter(stroke.paint);
     const std::vector<Vec2> steps = mitres(line);
     const std::vector<Rail> rails = rails_of(stroke);
+    const double fit = line.front() == line.back() ? ring_fit(line, std::abs(painter.repeat().x)) : 1;
     double travelled = 0;
     for (std::size_t from = 0, to = 1; to < line.size(); ++from, ++to) {
         // Each stretch is laid straight and the next meets it at the mitre, so that a bend never shears the sprite.
         const Vec2 forward = unit(line[from], line[to]);
         const auto corner = [&](std::size_t index, Rail rail) {
             const Vec2 at = line[index] + steps[index] * rail.offset;
-            const Vec2 in_pattern{travelled + dot(at - line[from], forward), painter.repeat_height() / 2 + rail.offset};
-            return painter.corner(at, in_pattern, rail.opacity);
+            const double along = travelled + dot(at - line[from], forward);
+            return painter.corner(at, {along * fit, painter.repeat().y / 2 + rail.offset}, rail.opacity);
         };
         for (std::size_t lane = 1; lane < rails.size(); ++lane) {
             const Rail left = rails[lane - 1];

@@ -97,6 +97,9 @@ TEST(Ground, AStrokeCarriesItsSpriteRoundEveryBendOfARing) {
     expect_one_coat(meshes, {103, -4}, {103, 8 - 4});
     expect_one_coat(meshes, {-4, -3}, {320 + 3, 8 - 4});
     EXPECT_TRUE(paint_at(meshes, {41, 6}).empty());
+
+    const auto uneven = tessellate(GroundStroke{{{0, 0}, {50, 0}, {50, 25}, {0, 25}, {0, 0}}, 10, {paving}});
+    expect_one_coat(uneven, {0, 15}, {135.0 / 150 * 5 * 32, 8});
 }
 
 TEST(Ground, DrawsOnlyWhatIsInViewFromTheBottomUp) {
