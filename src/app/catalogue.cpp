@@ -1,6 +1,8 @@
 #include "app/catalogue.h"
 
 #include "model/kinds.h"
+#include "units/civil/civil.h"
+#include "units/common/markers.h"
 
 namespace qx {
 
@@ -8,6 +10,8 @@ namespace {
 
 Catalog assemble() {
     Catalog catalog(kind_tree());
+    add_target_markers(catalog);
+    add_civil(catalog);
     return catalog;
 }
 
