@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "buildings/buildings.h"
 #include "model/kinds.h"
 #include "units/civil/civil.h"
 #include "units/common/markers.h"
@@ -12,6 +13,7 @@ Catalog assemble() {
     Catalog catalog(kind_tree());
     add_target_markers(catalog);
     add_civil(catalog);
+    add_buildings(catalog);
     return catalog;
 }
 

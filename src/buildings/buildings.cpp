@@ -1,0 +1,15 @@
+#include "buildings/buildings.h"
+
+#include "buildings/families.h"
+
+namespace qx {
+
+void add_buildings(Catalog& catalog) {
+    add_fixed_walls(catalog);
+    add_doors_and_windows(catalog);
+    add_furniture(catalog);
+    add_scenery(catalog);
+    add_water(catalog);
+}
+
+}  // namespace qx

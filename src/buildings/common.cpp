@@ -1,0 +1,68 @@
+#include "buildings/common.h"
+
+#include "runtime/canvas.h"
+
+namespace qx {
+
+namespace {
+
+double held_off(double now, double before, double low, double high) {
+    constexpr double hair = 0.1;
+    if (now < low) return before - hair;
+    return now > high ? before + hair : now;
+}
+
+int tiles_for(double scale) {
+    return std::max(1, static_cast<int>(std::lround(std::abs(scale))));
+}
+
+}  // namespace
+
+void remove_by_tool(Actor& target) {
+    if (target.global().remove) target.destroy();
+}
+
+void remove_by_tool_in_free_play(Actor& target) {
+    if (!target.global().thrive) remove_by_tool(target);
+}
+
+void remove_by_sweep(Actor& target) {
+    if (target.global().dragging != 0) remove_by_tool(target);
+}
+
+void hold_off(Instance& walker, const Box& obstacle) {
+    const Vec2 now = walker.position();
+    const Vec2 before = walker.previous_position();
+    walker.move_to({held_off(now.x, before.x, obstacle.left, obstacle.right),
+                    held_off(now.y, before.y, obstacle.top, obstacle.bottom)});
+}
+
+void explode(const Actor& source, Kind blast, SoundId sound) {
+    source.audio().set_gain(sound, 1);
+    source.audio().play(sound);
+    source.create_here(blast, layer::Explosions);
+}
+
+void swing_door(Instance& door) {
+    door.set_image_index(door.within(kind::humanP, 5) ? 1 : 0);
+}
+
+void draw_tiled(const Instance& instance, Canvas& canvas) {
+    if (!instance.bounds().touches(canvas.view())) return;
+    const int columns = tiles_for(instance.scale().x);
+    const int rows = tiles_for(instance.scale().y);
+    const Vec2 scale{instance.scale().x / columns, instance.scale().y / rows};
+    const Vec2 tile{instance.sprite()->size.x * scale.x, instance.sprite()->size.y * scale.y};
+    const Vec2 axis = heading(instance.image_angle());
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Vec2 offset{(column - (columns - 1) / 2.0) * tile.x, (row - (rows - 1) / 2.0) * tile.y};
+            // Neighbours show different frames, so that the repetition does not strike the eye.
+            const double frame = instance.image_index() + column + 2 * row;
+            canvas.sprite(instance.sprite(), instance.position() + turned(offset, axis),
+                          {.frame = frame, .scale = scale, .angle = instance.image_angle()});
+        }
+    }
+}
+
+}  // namespace qx
