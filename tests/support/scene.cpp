@@ -10,7 +10,9 @@
 
 namespace qx {
 
-Scene::Scene(std::uint64_t seed) : host(RENDERED_ASSETS), game(catalogue(), host, seed) {
+Scene::Scene(std::uint64_t seed) : Scene(catalogue(), seed) {}
+
+Scene::Scene(const Catalog& catalog, std::uint64_t seed) : host(RENDERED_ASSETS), game(catalog, host, seed) {
     constexpr Vec2 size{3000, 3000};
     game.enter(rm_arena, {.size = size});
     global.people_grid = std::make_shared<PathGrid>(size, 6);

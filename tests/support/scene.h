@@ -14,6 +14,8 @@ namespace qx {
 class Scene {
 public:
     explicit Scene(std::uint64_t seed = 1);
+    /// With other behaviours than the game's, such as inert stand-ins for the neighbours of what is tested.
+    explicit Scene(const Catalog& catalog, std::uint64_t seed = 1);
 
     /// Throws for a kind that cannot be created. Hold a `Ref` to an instance that may be removed in a later frame.
     template <class T = Instance>
