@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 #include "buildings/buildings.h"
+#include "core/core.h"
 #include "model/kinds.h"
 #include "units/civil/civil.h"
 #include "units/common/markers.h"
@@ -11,6 +12,7 @@ namespace {
 
 Catalog assemble() {
     Catalog catalog(kind_tree());
+    add_core(catalog);
     add_target_markers(catalog);
     add_civil(catalog);
     add_buildings(catalog);

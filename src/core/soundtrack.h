@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+
+#include "model/sounds.h"
+
+namespace qx {
+
+inline constexpr std::array<SoundId, 3> map_tracks{sound1, sound2, sound3};
+
+/// What `global.turnsound` is drawn from.
+inline constexpr std::array<SoundId, 3> zombie_sounds{sd_zombie1, sd_zombie2, sd_zombie3};
+
+}  // namespace qx
