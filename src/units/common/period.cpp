@@ -13,7 +13,7 @@ void Period::rearm(Actor& owner, int slot, bool outside) const {
     double delay = owner.random().real(slow_frames.high > 0 && owner.slow() ? slow_frames : frames);
     if (selected_frames > 0 && owner.selected) delay = selected_frames;
     if (outside_frames > 0 && outside) delay = outside_frames;
-    if (doubles && owner.global().zoomed_out()) delay *= 2;
+    if (far_frames > 0 && owner.global().zoomed_out()) delay = far_frames;
     if (halves) delay = owner.halved_when_slow(delay);
     if (scales) delay *= owner.global().delta_factor;
     owner.arm(slot, delay);

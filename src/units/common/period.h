@@ -23,8 +23,8 @@ struct Period {
     Range slow_frames{};
     double selected_frames = 0;
     double outside_frames = 0;
+    double far_frames = 0;
     bool halves = false;
-    bool doubles = false;
     bool scales = false;
 
     constexpr Period first_after(double delay) const { return first_after(delay, delay); }
@@ -34,7 +34,8 @@ struct Period {
 
     constexpr Period halved_when_slow() const { return with(&Period::halves, true); }
     constexpr Period when_slow(double low, double high) const { return with(&Period::slow_frames, {low, high}); }
-    constexpr Period doubled_when_far() const { return with(&Period::doubles, true); }
+    constexpr Period when_far(double delay) const { return with(&Period::far_frames, delay); }
+    constexpr Period doubled_when_far() const { return when_far(2 * frames.high); }
     constexpr Period when_selected(double delay) const { return with(&Period::selected_frames, delay); }
     constexpr Period when_outside(double delay) const { return with(&Period::outside_frames, delay); }
     constexpr Period times_frame_factor() const { return with(&Period::scales, true); }

@@ -49,10 +49,11 @@ bool Unit::take_aim(Side side, const Shot& shot) {
 bool Unit::engage(Side side, const Shot& shot, double& cooldown) {
     if (!take_aim(side, shot)) return false;
 
-    const bool uses_magazine = weapon().magazine.rounds > 0 && shot.rounds != Rounds::not_needed;
-    const bool ready = cooldown <= 0 && (!uses_magazine || bullets > 0);
+    const Rounds rounds = weapon().magazine.rounds > 0 ? shot.rounds : Rounds::not_needed;
+    const bool needs_round = rounds == Rounds::spent || rounds == Rounds::needed_but_kept;
+    const bool ready = cooldown <= 0 && (!needs_round || bullets > 0);
     if (ready && !(shot.held_beside_blocks && within(kind::block, 1))) {
-        if (uses_magazine && shot.rounds == Rounds::spent) --bullets;
+        if (rounds == Rounds::spent || rounds == Rounds::spent_but_not_needed) --bullets;
         shoot(nearest(foes(side))->position(), shot);
         cooldown = random().integer(shot.cooldown.least, shot.cooldown.most);
     }

@@ -44,7 +44,8 @@ struct Ticks {
     int most = least;
 };
 
-enum class Rounds : std::uint8_t { spent, needed_but_kept, not_needed };
+/// Whether a shot needs a round in the magazine, and whether it takes one.
+enum class Rounds : std::uint8_t { spent, needed_but_kept, spent_but_not_needed, not_needed };
 
 /// How a weapon is used against one side.
 struct Shot {
