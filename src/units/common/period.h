@@ -35,6 +35,7 @@ struct Period {
     constexpr Period halved_when_slow() const { return with(&Period::halves, true); }
     constexpr Period when_slow(double low, double high) const { return with(&Period::slow_frames, {low, high}); }
     constexpr Period when_far(double delay) const { return with(&Period::far_frames, delay); }
+    /// For a fixed period.
     constexpr Period doubled_when_far() const { return when_far(2 * frames.high); }
     constexpr Period when_selected(double delay) const { return with(&Period::selected_frames, delay); }
     constexpr Period when_outside(double delay) const { return with(&Period::outside_frames, delay); }
