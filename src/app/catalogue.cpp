@@ -2,9 +2,11 @@
 
 #include "buildings/buildings.h"
 #include "core/core.h"
+#include "effects/effects.h"
 #include "model/kinds.h"
 #include "units/civil/civil.h"
 #include "units/common/markers.h"
+#include "zombies/zombies.h"
 
 namespace qx {
 
@@ -16,6 +18,8 @@ Catalog assemble() {
     add_target_markers(catalog);
     add_civil(catalog);
     add_buildings(catalog);
+    add_effects(catalog);
+    add_zombies(catalog);
     return catalog;
 }
 

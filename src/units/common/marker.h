@@ -9,6 +9,7 @@ struct MarkerTraits {
     Kind hosts = no_kind;  ///< it follows the nearest of these; none for a marker that never moves
     double reach = 5;      ///< a host must be nearer than this
     double life = 600;
+    double first_follow = 30;
     bool outlasts_host = false;
 };
 
@@ -23,7 +24,7 @@ public:
     }
 
     void on_create() override {
-        if (traits_.hosts != no_kind) this->arm(follow_timer, follow_period);
+        if (traits_.hosts != no_kind) this->arm(follow_timer, traits_.first_follow);
         this->arm(life_timer, traits_.life);
     }
 

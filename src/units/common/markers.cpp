@@ -73,7 +73,8 @@ private:
 
 constexpr double vehicle_reach = 15;
 
-constexpr MarkerTraits vehicle_aggro_markers[] = {
+constexpr MarkerTraits aggro_markers[] = {
+    {.kind = kind::attackhumansshadow, .hosts = kind::humanPC, .first_follow = 20},
     {.kind = kind::attackmeshadow, .hosts = kind::vehiclecivil, .reach = vehicle_reach},
     {.kind = kind::attackmeshadowambulance, .hosts = kind::vehiclecivil, .reach = vehicle_reach, .outlasts_host = true},
     {.kind = kind::attackmeshadowraidervan, .hosts = kind::vehicleraider, .reach = vehicle_reach},
@@ -84,7 +85,7 @@ constexpr MarkerTraits vehicle_aggro_markers[] = {
 
 void qx::add_target_markers(Catalog& catalog) {
     using namespace units;
-    for (const MarkerTraits& traits : vehicle_aggro_markers) catalog.add<Marker<>>(traits);
+    for (const MarkerTraits& traits : aggro_markers) catalog.add<Marker<>>(traits);
     catalog.add<ScreeningMarker>(MarkerTraits{.kind = kind::attackinfectedcivilian, .hosts = kind::civilian});
     catalog.add<RaiderTargetMarker>(MarkerTraits{.kind = kind::attackmeraiders, .life = 10});
     catalog.add<RaiderVanMarker>(

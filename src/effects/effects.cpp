@@ -1,0 +1,16 @@
+#include "effects/effects.h"
+
+#include "effects/effect_kinds.h"
+
+namespace qx {
+
+void add_effects(Catalog& catalog) {
+    add_projectiles(catalog);
+    add_gunfire(catalog);
+    add_bombs(catalog);
+    add_blasts(catalog);
+    add_decals(catalog);
+    add_weather(catalog);
+}
+
+}  // namespace qx

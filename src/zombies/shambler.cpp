@@ -1,0 +1,126 @@
+#include "zombies/shambler.h"
+
+#include "model/obstacle_record.h"
+#include "model/vehicle_record.h"
+#include "model/world_borders.h"
+#include "runtime/contacts.h"
+
+namespace qx {
+namespace {
+
+constexpr Range about_turn{160, 200};
+constexpr int quick_turn_delay = 10;
+
+/// -1 before `low`, 1 after `high`, 0 between them.
+int side_of(double value, double low, double high) {
+    return static_cast<int>(value > high) - static_cast<int>(value < low);
+}
+
+}  // namespace
+
+void Shambler::contacts(Contacts& on) {
+    Undead::contacts(on);
+    on(kind::humanPC, &Shambler::stop_to_bite);
+    on(kind::door, &Shambler::meet_door);
+    on(kind::block, &Shambler::meet_block);
+    on(kind::vehicles, &Shambler::meet_vehicle);
+    for (const Kind border : world_borders) on(border, &Shambler::meet_border);
+}
+
+void Shambler::on_timer(int slot) {
+    if (slot == release) zombiestopmoving = false;
+    if (slot == allow_turn) {
+        arm(allow_turn, 60);
+        allowflip = true;
+    }
+}
+
+void Shambler::on_hold() {
+    if (global().remove && !global().thrive) destroy();
+}
+
+void Shambler::set_back(Instance& mover, const Box& obstacle, double margin) {
+    Vec2 place = mover.position();
+    const Vec2 previous = mover.previous_position();
+    if (const int side = side_of(place.x, obstacle.left, obstacle.right)) place.x = previous.x + side * margin;
+    if (const int side = side_of(place.y, obstacle.top, obstacle.bottom)) place.y = previous.y + side * margin;
+    mover.move_to(place);
+}
+
+void Shambler::reel() {
+    zombiestopmoving = true;
+    set_speed(reeling_speed);
+}
+
+void Shambler::stop_to_bite() {
+    set_speed(0);
+    zombiestopmoving = true;
+    arm(release, 30);
+}
+
+void Shambler::meet_block(ObstacleRecord& block) {
+    set_speed(0);
+    if (block.wall_health <= 0) return;
+    stop_at(block);
+    turn_by({-270, 270});
+}
+
+bool Shambler::rebound(const Instance& border) {
+    set_back(*this, border.bounds(), 1);
+    return turn_by(about_turn);
+}
+
+void Shambler::meet_border(Instance& border) {
+    if (rebound(border)) arm(allow_turn, quick_turn_delay);
+}
+
+void Shambler::meet_door(Instance& door) {
+    stop_at(door);
+    if (turn_by(about_turn)) arm(allow_turn, quick_turn_delay);
+}
+
+void Shambler::stop_at(const Instance& obstacle) {
+    end_path();
+    set_speed(0);
+    set_back(*this, obstacle.bounds(), 0.1);
+}
+
+bool Shambler::turn_by(Range degrees) {
+    if (!allowflip || global().pause) return false;
+    face(image_angle() + random().real(degrees));
+    allowflip = false;
+    return true;
+}
+
+void Shambler::meet_vehicle(VehicleRecord& vehicle) {
+    end_path();
+    if (vehicle.worn_by_zombies) trade_blows(vehicle);
+    if (vehicle.VehicleHP > 0) give_way(vehicle);
+    if (zombie_health > 0) return;
+    destroy();
+    ++global().zombieskilled;
+}
+
+void Shambler::trade_blows(VehicleRecord& vehicle) {
+    vehicle.VehicleHP -= vehicle.Driving ? 0.4 : 0.01;
+    if (!vehicle.Driving) return;
+    if (createblood <= 0) {
+        createblood = 5;
+        bleed();
+        zombie_health -= 50;
+    }
+    --createblood;
+}
+
+void Shambler::give_way(const VehicleRecord& vehicle) {
+    // It is never nudged towards the people who stand by the vehicle.
+    constexpr double bystander_range = 60;
+    const Vec2 previous = previous_position();
+    move_to(previous);
+    if (within(kind::humanPC, bystander_range)) return;
+    const Vec2 from = vehicle.position();
+    move_by({0.1 * side_of(previous.x, from.x, from.x), 0.1 * side_of(previous.y, from.y, from.y)});
+    if (within(kind::humanPC, bystander_range)) move_to(previous);
+}
+
+}  // namespace qx
