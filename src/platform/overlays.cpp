@@ -53,8 +53,8 @@ Overlays::Layout Overlays::lay_out() const {
 
 void Overlays::draw_dialog(Canvas& canvas) const {
     const auto [text, panel, button] = lay_out();
-    for (double spread = 4; spread <= 24; spread += 4) {
-        canvas.rectangle(panel.grown(spread), {.colour = colour::black, .alpha = 0.08});
+    for (int shadow = 4; shadow <= 20; shadow += 2) {
+        canvas.rectangle(panel.grown(shadow), {.colour = colour::black, .alpha = 0.04});
     }
     canvas.rectangle(panel.grown(3), {.colour = panel_colour::idle});
     canvas.rectangle(panel, {.colour = panel_colour::panel});
@@ -67,12 +67,11 @@ void Overlays::draw_dialog(Canvas& canvas) const {
 
     canvas.rectangle(button.grown(3), {.colour = panel_colour::line});
     canvas.rectangle(button, {.colour = button.contains(pointer_) ? panel_colour::hovered : panel_colour::idle});
-    canvas.text("OK", button.centre(),
-                {.font = heading_font_,
-                 .scale = Vec2{1, 1} * (0.75 * button_size.y / heading_font_->line_height),
-                 .colour = panel_colour::accent,
-                 .align = Align::centre,
-                 .valign = VAlign::middle});
+    const double scale = 0.75 * button_size.y / heading_font_->em;
+    const double middle_of_capitals = heading_font_->ascent - 0.35 * heading_font_->em;
+    canvas.text(
+        "OK", button.centre() - Vec2{0, middle_of_capitals * scale},
+        {.font = heading_font_, .scale = {scale, scale}, .colour = panel_colour::accent, .align = Align::centre});
 }
 
 }  // namespace qx

@@ -64,8 +64,8 @@ void Particles::update() {
 
 void Particles::draw(Canvas& canvas) const {
     for (const Splash& splash : splashes_) {
-        canvas.rectangle(Box::around(splash.position, {0.5, 0.5}),
-                         {.alpha = 1 - static_cast<double>(splash.age) / splash_life});
+        canvas.ellipse(Box::around(splash.position, {0.5, 0.35}),
+                       {.alpha = 1 - static_cast<double>(splash.age) / splash_life});
     }
     for (const Drop& drop : drops_) {
         const Vec2 half{0, drop.length / 2};
