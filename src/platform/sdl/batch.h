@@ -49,7 +49,7 @@ inline SDL_FPoint point(Vec2 v) {
 /// Gathers triangles and hands them to SDL in one call for each run of one texture.
 class Batch {
 public:
-    explicit Batch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Batch(SDL_Renderer* renderer);
 
     /// The page and the blend mode hold for what is added from now on.
     void use(const Page& page) {
@@ -77,6 +77,7 @@ private:
     int make_room();
 
     SDL_Renderer* renderer_;
+    bool in_software_ = false;
     const Page* page_ = nullptr;
     SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
