@@ -40,7 +40,8 @@ TEST_F(OverlaysTest, DialogsTakeTurnsAndOnlyThePressesThatLandOnThem) {
 }
 
 TEST_F(OverlaysTest, ALongMessageIsWrapped) {
-    overlays.show_message("The game could not be saved, as the disk is full. The files that were there are as they were.");
+    overlays.show_message(
+        "The game could not be saved, as the disk is full. The files that were there are as they were.");
     const Text& text = texts().at(0);
     EXPECT_LT(text_size(text.characters, GUImenu).x * text.style.scale.x, 800);
 }

@@ -77,13 +77,9 @@ System Shell::system() const {
     return std::string_view(SDL_GetPlatform()) == "Android" ? System::android : System::windows;
 }
 
-bool Shell::full_screen() const {
-    return (SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
 void Shell::set_full_screen(bool on) {
     if (on == full_screen()) return;
-    SDL_SetWindowFullscreen(window_.handle(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_.set_full_screen(on);
     clock_.restart();
 }
 

@@ -31,7 +31,7 @@ public:
     System system() const override;
     Vec2 display_size() const override { return window_.display_size(); }
     Vec2 window_size() const override { return window_.size(); }
-    bool full_screen() const override;
+    bool full_screen() const override { return window_.full_screen(); }
     void set_full_screen(bool on) override;
     bool app_paused() const override { return paused_; }
     bool keyboard_showing() const override;

@@ -68,6 +68,20 @@ Vec2 Window::display_size() const {
     return to_vec(bounds.w, bounds.h);
 }
 
+// The window is also sized by hand: on a bare X server no window manager answers the request for full screen.
+void Window::set_full_screen(bool on) {
+    if (on) {
+        windowed_size_ = size();
+    } else {
+        SDL_SetWindowFullscreen(handle(), 0);
+    }
+    const Vec2 wanted = on ? display_size() : windowed_size_;
+    const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(handle()));
+    SDL_SetWindowSize(handle(), static_cast<int>(wanted.x), static_cast<int>(wanted.y));
+    SDL_SetWindowPosition(handle(), centred, centred);
+    if (on) SDL_SetWindowFullscreen(handle(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void Window::present() {
     // The window may have been moved to another display.
     if (const bool suits = suits_vsync(handle()); suits != vsync_) SDL_RenderSetVSync(device_.get(), vsync_ = suits);

@@ -20,6 +20,8 @@ public:
     /// In the points in which the system reports the mouse; a high-density display has several pixels to each.
     Vec2 size() const;
     Vec2 display_size() const;
+    bool full_screen() const { return (SDL_GetWindowFlags(handle()) & SDL_WINDOW_FULLSCREEN) != 0; }
+    void set_full_screen(bool on);
 
     void present();
     /// Makes all textures anew, after the graphics device was reset.
@@ -37,6 +39,7 @@ private:
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> device_;
     std::optional<Renderer> renderer_;
+    Vec2 windowed_size_{};
     bool vsync_ = false;
 };
 

@@ -52,7 +52,8 @@ TEST_F(EventsTest, TwoFingersGetSlotsAndAThirdAndTheirMouseEchoDoNot) {
     finger(SDL_FINGERDOWN, 9, 0.1F);
     finger(SDL_FINGERUP, 9, 0.2F);
     finger(SDL_FINGERMOTION, 5, 0.8F);
-    EXPECT_THAT(std::vector(input.gestures().begin(), input.gestures().end()), testing::ElementsAre(Gesture::pinch_out));
+    EXPECT_THAT(std::vector(input.gestures().begin(), input.gestures().end()),
+                testing::ElementsAre(Gesture::pinch_out));
     finger(SDL_FINGERUP, 70, 0.5F);
     EXPECT_TRUE(!input.touch(0).down && input.touch(1).down);
 }
