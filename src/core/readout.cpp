@@ -21,7 +21,8 @@ void draw_notices(Canvas& canvas, const Game& game) {
     const Globals& global = game.global;
     if (global.spawn > 0) canvas.text("Active", {200, 50}, {.font = GUImenu, .colour = light_green});
     if (!global.thrive && global.showgui == hud_page::units) {
-        if (global.patrolmode) canvas.text("Patrol Mode", {70, game.camera.port.y - 300}, text_style::plain());
+        const Vec2 above_order_buttons{70, game.camera.port.y - 402};
+        if (global.patrolmode) canvas.text("Patrol Mode", above_order_buttons, text_style::plain());
         canvas.text(global.peacemode ? "Peace Mode = True" : "Peace Mode = False", {200, 30}, counter_style);
     }
     if (global.saved) canvas.text("SAVED! ", {800, 200}, {.font = Titlebuttons});
@@ -45,7 +46,8 @@ void draw_free_play_counters(Canvas& canvas, const Game& game) {
     draw_counter(canvas, {40, 110}, "Day: ", global.dayscount);
     draw_counter(canvas, {40, 130}, "Civilains saved ", global.savedcivilian);
     draw_counter(canvas, {40, 150}, "Ad Timer = ", global.timermin);
-    canvas.text("____________Min", {40, 150}, counter_style);
+    // Wide enough for the underscores to carry the word past the number.
+    canvas.text("____________Min", {40, 150}, text_style::plain(1.25, 1.2));
 }
 
 void draw_roduza_counters(Canvas& canvas, const Game& game) {
@@ -72,7 +74,7 @@ void draw_readout(Canvas& canvas, const Game& game) {
             draw_free_play_counters(canvas, game);
         }
     }
-    canvas.text(global.version, {0, 0}, {.font = Titlebuttons, .scale = {0.4, 0.4}, .alpha = 0.5});
+    canvas.text(global.version, {0, 0}, {.font = Titlebuttons, .scale = {0.3, 0.4}, .alpha = 0.5});
 }
 
 }  // namespace qx

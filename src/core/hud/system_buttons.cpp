@@ -14,6 +14,11 @@
 namespace qx {
 namespace {
 
+/// The rectangles of the pause and mute buttons overlap, so the gap between their pictures decides.
+bool pointer_on_pause_side(const Game& game) {
+    return game.input.pointer().x < game.global.port.x - 100;
+}
+
 /// In Roduza it is hidden, but its toggle still serves the space bar.
 class PauseButton final : public GuiButton {
 public:
@@ -28,6 +33,7 @@ public:
 
     Vec2 anchor() const override { return {global().port.x - 150, 50}; }
     bool shown() const override { return !global().thrive; }
+    bool reacts() const override { return shown() && pointer_on_pause_side(game()); }
 
 private:
     static constexpr DelayedToggle toggle{.read_delay = 1, .write_delay = 3};
@@ -72,6 +78,7 @@ public:
     }
 
     Vec2 anchor() const override { return {global().port.x - 50, 50}; }
+    bool reacts() const override { return global().thrive || !pointer_on_pause_side(game()); }
 
 private:
     enum Timer { apply_mute = DelayedToggle::first_free_slot, silence_bombs };
