@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "effects/effects.h"
 #include "model/kinds.h"
+#include "persistence/persistence.h"
 #include "units/civil/civil.h"
 #include "units/common/markers.h"
 #include "zombies/zombies.h"
@@ -20,6 +21,7 @@ Catalog assemble() {
     add_buildings(catalog);
     add_effects(catalog);
     add_zombies(catalog);
+    add_persistence(catalog);
     return catalog;
 }
 

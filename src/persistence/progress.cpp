@@ -1,0 +1,61 @@
+#include "persistence/progress.h"
+
+#include "model/boarding.h"
+#include "model/game.h"
+#include "persistence/progress_file.h"
+
+namespace qx {
+namespace {
+
+constexpr char filename[] = "S5.json";
+constexpr std::string_view experience = "Save1";
+constexpr std::string_view material = "Save5";
+
+/// Nothing if there is no file, or only one that is unreadable, which is then moved aside.
+std::optional<Progress> read_progress(Game& game) {
+    const SaveStore store(game.host.files());
+    if (!store.exists(filename)) return std::nullopt;
+    auto progress = decode_progress(store.read(filename).value_or(""));
+    if (!progress) rescue(game, filename);
+    return progress;
+}
+
+std::string bytes_of(const Globals& global) {
+    Progress progress{{experience, global.zombiepoints}, {material, global.credits}};
+    for (const BoardingRow& row : boarding_table) progress[row.section] = global.*row.count;
+    return encode_progress(progress);
+}
+
+}  // namespace
+
+void progressload(Game& game) {
+    auto progress = read_progress(game);
+    if (!progress) return;
+    game.global.zombiepoints = static_cast<int>((*progress)[experience]);
+    game.global.credits = (*progress)[material];
+}
+
+void load_force(Game& game) {
+    auto progress = read_progress(game);
+    if (!progress) return;
+    for (const BoardingRow& row : boarding_table) {
+        game.global.*row.count = std::max(static_cast<int>((*progress)[row.section]), 0);
+    }
+}
+
+std::optional<SaveFile> progress_to_save(Game& game) {
+    if (!read_progress(game) && SaveStore(game.host.files()).exists(filename)) return std::nullopt;
+    return SaveFile{filename, bytes_of(game.global)};
+}
+
+bool progress_is_saved(Game& game) {
+    return SaveStore(game.host.files()).read(filename) == bytes_of(game.global);
+}
+
+bool rescue(Game& game, const std::string& name) {
+    const auto aside = SaveStore(game.host.files()).set_aside(name);
+    if (aside) game.host.show_message("The file " + name + " is damaged. It has been kept as " + *aside + ".");
+    return aside.has_value();
+}
+
+}  // namespace qx

@@ -1,0 +1,142 @@
+#include "persistence/camp.h"
+
+#include "model/boarding.h"
+#include "model/operations.h"
+#include "persistence/progress.h"
+#include "persistence/saving.h"
+
+namespace qx {
+namespace {
+
+class Camp : public Saving {
+protected:
+    Camp() { open_camp(); }
+
+    /// As after a new start: the map's own camp, of one wall, with nothing restored yet.
+    void open_camp() {
+        global.reset_for_title();
+        global.thrive = true;
+        enter_bare(rm_camp, {kind::Ini_file1, kind::thrivesave, kind::savevariables, kind::woodvertical});
+    }
+
+    void restart() {
+        open_camp();
+        load_force(game);
+        thriverestore(game, 1);
+        run();
+    }
+};
+
+TEST_F(Camp, ComesBackWithItsTotalsForceAndHint) {
+    create(kind::cop, {900, 900});
+    global.zombiepoints = 77;
+    global.credits = 12.345;
+    int aboard = 0;
+    for (const BoardingRow& row : boarding_table) global.*row.count = ++aboard;
+    run(600);
+
+    restart();
+    EXPECT_EQ(count(kind::cop), 1);
+    EXPECT_EQ(count(kind::woodvertical), 1);
+    EXPECT_EQ(count(kind::savevariables), 1);
+    EXPECT_EQ(global.tutorialthrive, 1);
+    EXPECT_EQ(global.zombiepoints, 77);
+    EXPECT_EQ(global.credits, 12.35);
+    aboard = 0;
+    for (const BoardingRow& row : boarding_table) EXPECT_EQ(global.*row.count, ++aboard);
+}
+
+TEST_F(Camp, AgreesWithTheProgressWhereverASaveIsKilled) {
+    global.thrivecopcount = 1;
+    progresssave(game);
+    const auto while_aboard = files;
+    int unloaded = 0;
+    for (int step = 0; step < 12; ++step) {
+        files = while_aboard;
+        restart();
+        global.thrivecopcount = 0;
+        create(kind::cop, {900, 900});
+        host.memory.die_after(step);
+        progresssave(game);
+
+        host.memory.recover();
+        restart();
+        EXPECT_EQ(count(kind::cop) + global.thrivecopcount, 1) << step;
+        unloaded += count(kind::cop);
+    }
+    EXPECT_THAT(unloaded, testing::AllOf(testing::Gt(0), testing::Lt(12)));
+}
+
+TEST_F(Camp, IsNotSavedWhileItWaitsToBeRestored) {
+    create(kind::cop, {900, 900});
+    key(Key::backspace);
+    const auto before = files;
+    open_camp();
+    thriverestore(game, 15);
+    global.credits = 5;
+    run();
+    key(Key::backspace);
+    EXPECT_EQ(files, before);
+}
+
+TEST_F(Camp, WithoutAUnitsFileStillReplacesTheSetsThatItHas) {
+    thrivesnapshot(game);
+    files.erase(global.filename1);
+    EXPECT_TRUE(camp_is_saved(game));
+    restart();
+    EXPECT_EQ(count(kind::woodvertical), 1);
+    EXPECT_EQ(first(kind::woodvertical)->origin(), Origin::load);
+}
+
+TEST_F(Camp, AnUnreadableFileIsKeptAsideAndTheRestRestored) {
+    create(kind::cop, {900, 900});
+    thrivesnapshot(game);
+    const auto sound = files;
+    for (const std::string name : {"savedgamebuildingsthrive1.sav", "S5.json"}) {
+        for (const bool first_move_fails : {false, true}) {
+            files = sound;
+            files[name] = "damaged";
+            host.dialogs.clear();
+            if (first_move_fails) host.memory.fail_once_after(0);
+            restart();
+            thrivesnapshot(game);
+            EXPECT_EQ(files[name + ".damaged"], "damaged");
+            EXPECT_THAT(host.dialogs, testing::ElementsAre(testing::HasSubstr(name)));
+            EXPECT_EQ(count(kind::cop), 1);
+            EXPECT_EQ(count(kind::woodvertical), 1);
+        }
+    }
+}
+
+TEST_F(Camp, AFullDiskIsReportedOnceThoughAPauseSavesEveryFrame) {
+    host.paused = true;
+    host.memory.die_after(0);
+    run(10);
+    EXPECT_EQ(host.dialogs.size(), 1);
+    EXPECT_EQ(logged("Game Saved!"), 0);
+    host.memory.recover();
+    run(10);
+    EXPECT_EQ(logged("Game Saved!"), 4);
+}
+
+TEST_F(Camp, AwayFromItTheProgressIsSavedAloneAndOnlyOnRequest) {
+    enter_bare(rm_camp16, {kind::Ini_file1});
+    key(Key::backspace);
+    run(100);
+    EXPECT_TRUE(files.empty());
+    progresssave(game);
+    EXPECT_THAT(files, testing::ElementsAre(testing::Key("S5.json")));
+}
+
+TEST_F(Camp, EachRoomTakesTheHintsAsFarAsItsOwn) {
+    EXPECT_THAT(texts(), testing::Contains("Welcome survivor!"));
+    for (const auto& [room, last] : {std::pair{rm_camp, 5}, {rm_chooseroom, 6}, {rm_camptown, 6}, {rm_camp16, 15}}) {
+        enter_bare(room, {kind::savevariables});
+        run(3000);
+        EXPECT_EQ(global.tutorialthrive, last);
+        EXPECT_THAT(texts(), testing::IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace qx
