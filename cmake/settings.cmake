@@ -16,6 +16,10 @@ foreach(format banner interstitial rewarded_video rewarded_interstitial)
     quarantix_setting(test_${format}_unit test/${format} "The ad network's test id for a ${format}")
 endforeach()
 
+quarantix_setting(community_link https://example.org/quarantix/community "The invite page of the community, where players report bugs")
+quarantix_setting(store_link https://example.org/quarantix/store "The store page of the Windows version")
+quarantix_setting(tutorial_link https://example.org/quarantix/tutorials "The playlist of tutorial videos")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in ${PROJECT_BINARY_DIR}/settings/build_settings.h @ONLY)
 add_library(build_settings INTERFACE)
 target_include_directories(build_settings INTERFACE ${PROJECT_BINARY_DIR}/settings)

@@ -3,6 +3,7 @@
 #include "buildings/buildings.h"
 #include "core/core.h"
 #include "effects/effects.h"
+#include "frontend/frontend.h"
 #include "model/kinds.h"
 #include "persistence/persistence.h"
 #include "units/civil/civil.h"
@@ -22,6 +23,7 @@ Catalog assemble() {
     add_effects(catalog);
     add_zombies(catalog);
     add_persistence(catalog);
+    add_frontend(catalog);
     return catalog;
 }
 

@@ -1,0 +1,44 @@
+#include "gui/page_button.h"
+
+#include "model/fonts.h"
+#include "model/sounds.h"
+#include "runtime/canvas.h"
+
+namespace qx {
+
+PageButton::PageButton(Sheet<2> look) {
+    set_look(look);
+}
+
+void PageButton::on_press() {
+    if (shown()) press();
+}
+
+void PageButton::on_release() {
+    if (shown()) release();
+}
+
+void PageButton::on_update() {
+    set_image_index(lights_up() && outline().contains(pointer()) ? 1 : 0);
+    visible = shown();
+}
+
+void PageButton::click() const {
+    audio().play(sd_click);
+}
+
+void draw_page_label(Canvas& canvas, std::string_view text, Vec2 at, Vec2 scale) {
+    constexpr Vec2 shadow_offset{2, 3};
+    TextStyle style = page_text(1);
+    style.scale = scale;
+    style.colour = colour::black;
+    canvas.text(text, at + shadow_offset, style);
+    style.colour = Colour::rgb(255, 194, 51);
+    canvas.text(text, at, style);
+}
+
+TextStyle page_text(double scale) {
+    return {.font = Titlebuttons, .scale = {scale, scale}, .align = Align::centre, .valign = VAlign::middle};
+}
+
+}  // namespace qx
