@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/geometry.h"
+#include "runtime/kinds.h"
+
+namespace qx {
+
+struct HousePiece {
+    Kind kind;
+    Vec2 offset;  ///< from the house's position
+};
+
+struct HousePlan {
+    Kind kind;
+    std::vector<HousePiece> pieces;  ///< in the order of their creation
+};
+
+std::vector<HousePlan> house_plans();
+
+}  // namespace qx
