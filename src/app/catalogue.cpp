@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 #include "buildings/buildings.h"
+#include "buildings/emplacements/emplacements.h"
 #include "core/core.h"
 #include "effects/effects.h"
 #include "frontend/frontend.h"
@@ -8,6 +9,7 @@
 #include "persistence/persistence.h"
 #include "units/civil/civil.h"
 #include "units/common/markers.h"
+#include "vehicles/vehicles.h"
 #include "zombies/zombies.h"
 
 namespace qx {
@@ -24,6 +26,8 @@ Catalog assemble() {
     add_zombies(catalog);
     add_persistence(catalog);
     add_frontend(catalog);
+    add_vehicles(catalog);
+    add_emplacements(catalog);
     return catalog;
 }
 

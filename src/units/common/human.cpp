@@ -1,5 +1,6 @@
 #include "units/common/human.h"
 
+#include "model/footing.h"
 #include "model/operations.h"
 #include "model/snowball_record.h"
 #include "runtime/contacts.h"
@@ -130,14 +131,7 @@ void Human::mark_for_eradication() const {
 }
 
 void Human::back_out_of(const Instance& block, double nudge) {
-    const Box box = block.bounds();
-    const Vec2 before = previous_position();
-    Vec2 to = position();
-    if (to.y < box.top) to.y = before.y - nudge;
-    if (to.x < box.left) to.x = before.x - nudge;
-    if (to.y > box.bottom) to.y = before.y + nudge;
-    if (to.x > box.right) to.x = before.x + nudge;
-    move_to(to);
+    step_back_from(*this, block, nudge);
 }
 
 bool Human::spend_spin(double zombie_range) {

@@ -18,7 +18,6 @@ Instance* launch(const Actor& shooter, Kind made, double spread) {
 
 void Report::sound_off(const Actor& shooter, bool outside) const {
     constexpr double very_far_zoom = 1.8;
-    constexpr double hushed_gain = 0.05;
 
     const Globals& global = shooter.global();
     if (!outside) shooter.audio().play(sound);

@@ -20,6 +20,7 @@ struct Report {
     double gain = 0.5;
     Hush hush = Hush::very_far;
     bool sets_gain_outside = true;
+    double hushed_gain = 0.05;
 
     void sound_off(const Actor& shooter, bool outside) const;
 };

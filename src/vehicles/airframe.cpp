@@ -1,0 +1,38 @@
+#include "vehicles/airframe.h"
+
+#include "runtime/canvas.h"
+
+namespace qx {
+
+void Airframe::spin(double change) {
+    // Any faster and the blades would seem to stand still or to turn backwards.
+    constexpr double frames_at_full_rotor = 2.5;
+    rotor_ = std::max(snapped(rotor_ + change), 0.0);
+    body_.set_image_speed(rotor_ / full_rotor * frames_at_full_rotor);
+}
+
+void Airframe::climb() {
+    if (spun_up() && !at_full_height()) set_height(height_ + 1);
+}
+
+void Airframe::descend() {
+    if (!on_ground()) set_height(height_ - 1);
+}
+
+void Airframe::draw(Canvas& canvas) const {
+    const double shadow = 3 + 0.2 * height_;
+    canvas.sprite(body_.sprite(), body_.position() - Vec2{shadow, shadow},
+                  {.frame = body_.image_index(),
+                   .scale = body_.scale(),
+                   .angle = body_.image_angle(),
+                   .colour = colour::black,
+                   .alpha = 0.5});
+    body_.draw_self(canvas);
+}
+
+void Airframe::set_height(int height) {
+    height_ = height;
+    body_.set_scale(1 + 0.0005 * height_);
+}
+
+}  // namespace qx

@@ -1,0 +1,33 @@
+#include "vehicles/vehicle.h"
+
+#include "runtime/contacts.h"
+
+namespace qx {
+
+void Vehicle::suffer_raider_fire(Contacts& on) {
+    on(kind::raidervanbullet, &Vehicle::take_raider_round, 30.0);
+    on(kind::rifleraider, &Vehicle::take_raider_round, 5.0);
+    on(kind::pistolraider, &Vehicle::take_raider_round, 2.0);
+    on(kind::semiautorifleraider, &Vehicle::take_raider_round, 10.0);
+}
+
+Vec2 Vehicle::goal_near(Vec2 point) const {
+    constexpr double group_spread = 15;
+    return global().selected ? point : point + random().offset(group_spread);
+}
+
+void Vehicle::set_out(PathGrid* grid, Vec2 point, double pace) {
+    if (grid != nullptr) walk_to(*grid, goal_near(point), pace);
+}
+
+void Vehicle::roam() {
+    set_out(global().gridvehicleai.get(), random().point(world().area()), road_speed());
+}
+
+void Vehicle::take_raider_round(Instance& round, double damage) {
+    if (!intact() || global().peacemode) return;
+    round.destroy();
+    VehicleHP -= damage;
+}
+
+}  // namespace qx
