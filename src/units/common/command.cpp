@@ -11,6 +11,12 @@ void walk(Actor& walker, Vec2 goal, double pace, PathEnd end) {
     if (const auto& grid = walker.global().people_grid) walker.walk_to(*grid, goal, pace, end);
 }
 
+void edge_away(Instance& mover, const Instance& other) {
+    const auto step = [](double apart) { return apart == 0 ? 0 : std::copysign(0.1, apart); };
+    const Vec2 apart = mover.position() - other.position();
+    mover.move_by({step(apart.x), step(apart.y)});
+}
+
 bool Command::press() {
     if (!traits_.pressed_through_hud && !owner_.global().Placeobject) return false;
     deselect_units(owner_.game());

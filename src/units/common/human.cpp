@@ -60,7 +60,7 @@ void Human::meet_border(Instance& /*border*/, Vec2 inward) {
 void Human::meet_blast() {
     human_hp -= 5;
     if (human_hp >= 1) return;
-    destroy();
+    perish();
     bleed();
 }
 
@@ -89,7 +89,7 @@ void Human::take_enemy_bullet(Instance& bullet, Range damage) {
 
 void Human::take_deadly_hit(Range damage) {
     human_hp -= random().real(damage);
-    if (human_hp <= 0) destroy();
+    if (human_hp <= 0) perish();
     bleed();
 }
 
@@ -141,7 +141,7 @@ bool Human::spend_spin(double zombie_range) {
 }
 
 void Human::rise_as(Kind zombie) {
-    destroy();
+    perish();
     create_here(zombie, layer::ZombieUnits);
 }
 
@@ -149,7 +149,7 @@ void Human::fall_as(Kind zombie) {
     if (turnintozombie) {
         rise_as(zombie);
     } else {
-        destroy();
+        perish();
     }
 }
 

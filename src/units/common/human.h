@@ -27,9 +27,12 @@ public:
 
     void on_press() override;
     void on_hold() override;
-    void on_outside_room() override { destroy(); }
+    void on_outside_room() override { perish(); }
 
 protected:
+    /// Every end that it meets in the world, as against being removed or taken aboard.
+    virtual void perish() { destroy(); }
+
     /// Nothing in peace mode. A human whom it brings down falls at its next upkeep, and does not rise.
     void take_enemy_bullet(Instance& bullet, Range damage);
     /// Removes it at once if that was the last of its health.

@@ -153,7 +153,7 @@ bool Unit::open_to_bite() {
 }
 
 void Unit::suffer_bite() {
-    if (traits.bite.infects) infect();
+    if (infected_by_bites()) infect();
     human_hp -= global().zoomed_out() ? traits.bite.damage_when_far : traits.bite.damage;
     start_dripping();
     bleed_from_bite();

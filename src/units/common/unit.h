@@ -57,6 +57,7 @@ protected:
 
     // What a kind may change without writing a tick
     virtual void meet_zombie(Instance& zombie);
+    virtual bool infected_by_bites() const { return traits.bite.infects; }
     virtual void infect();
     virtual void fall() { fall_as(traits.zombie); }
     virtual void turn();
@@ -108,13 +109,12 @@ protected:
     bool open_to_bite();
     void suffer_bite();
     void start_dripping();
-    /// A tenth of a pixel, on each axis on which they differ.
-    void edge_away_from(const Instance& other);
+    void edge_away_from(const Instance& other) { edge_away(*this, other); }
 
     /// `offsets` are measured from its position.
     void draw_reload_gauge(Canvas& canvas, const Box& offsets, double percent) const;
 
-    const Weapon& weapon() const { return carries_other_weapon() ? *traits.other_weapon : traits.weapon; }
+    virtual const Weapon& weapon() const { return carries_other_weapon() ? *traits.other_weapon : traits.weapon; }
     const Shot& shot_at(Side side) const { return side == Side::zombies ? weapon().at_zombies : weapon().at_humans; }
     Kind foes(Side side) const { return side == Side::zombies ? kind::zombie : traits.human_foes; }
     bool hostile(Side side) const { return side == Side::zombies || !global().peacemode; }

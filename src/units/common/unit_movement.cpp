@@ -74,12 +74,6 @@ void Unit::meet_human(HumanRecord& other) {
     pushmecountdown_ = 3;
 }
 
-void Unit::edge_away_from(const Instance& other) {
-    const auto step = [](double apart) { return apart == 0 ? 0 : std::copysign(0.1, apart); };
-    const Vec2 apart = position() - other.position();
-    move_by({step(apart.x), step(apart.y)});
-}
-
 void Unit::meet_block(Instance& block) {
     if (!has(traits.ai.blocked_under)) return;
     back_out_of(block, 0.1);
