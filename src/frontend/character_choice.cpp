@@ -1,5 +1,5 @@
 #include "frontend/topics.h"
-#include "gui/page_button.h"
+#include "gui/room_button.h"
 #include "model/sprites.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
@@ -16,9 +16,9 @@ struct HeroCardTraits {
     bool asks_when_reached = false;  ///< it still shows `maxkills` at exactly that total
 };
 
-class HeroCard : public PageButton {
+class HeroCard : public RoomButton {
 public:
-    explicit HeroCard(const HeroCardTraits& traits) : PageButton(traits.look), traits_(traits) {}
+    explicit HeroCard(const HeroCardTraits& traits) : RoomButton(traits.look), traits_(traits) {}
 
     void on_draw(Canvas& canvas) const override {
         canvas.sprite(sprite(), position(),

@@ -1,6 +1,6 @@
 #include "frontend/departure.h"
 #include "frontend/topics.h"
-#include "gui/page_button.h"
+#include "gui/room_button.h"
 #include "model/fonts.h"
 #include "model/sprites.h"
 #include "persistence/camp.h"
@@ -11,9 +11,9 @@
 namespace qx {
 namespace {
 
-class SlotButton : public PageButton {
+class SlotButton : public RoomButton {
 public:
-    explicit SlotButton(int slot) : PageButton(spr_titlesettingsbutton), slot_(slot) {}
+    explicit SlotButton(int slot) : RoomButton(spr_titlesettingsbutton), slot_(slot) {}
 
     void on_draw(Canvas& canvas) const override {
         draw_self(canvas);

@@ -3,7 +3,7 @@
 #include "build_settings.h"
 #include "frontend/departure.h"
 #include "frontend/topics.h"
-#include "gui/page_button.h"
+#include "gui/room_button.h"
 #include "model/sprites.h"
 #include "persistence/camp.h"
 #include "runtime/catalog.h"
@@ -35,12 +35,12 @@ struct MenuTraits {
     void (*action)(Game& game) = nullptr;
 };
 
-class MenuButton : public PageButton {
+class MenuButton : public RoomButton {
 public:
-    explicit MenuButton(const MenuTraits& traits) : PageButton(traits.look), traits_(traits) {}
+    explicit MenuButton(const MenuTraits& traits) : RoomButton(traits.look), traits_(traits) {}
 
     void on_create() override {
-        PageButton::on_create();
+        RoomButton::on_create();
         set_scale(traits_.scale);
     }
 

@@ -1,6 +1,6 @@
 #include "frontend/topics.h"
 #include "gui/delayed_toggle.h"
-#include "gui/page_button.h"
+#include "gui/room_button.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "persistence/screen_mode.h"

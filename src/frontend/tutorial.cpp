@@ -1,6 +1,6 @@
 #include "build_settings.h"
 #include "frontend/topics.h"
-#include "gui/page_button.h"
+#include "gui/room_button.h"
 #include "model/fonts.h"
 #include "model/sprites.h"
 #include "runtime/canvas.h"
@@ -67,9 +67,9 @@ private:
     int nextpage = 240;
 };
 
-class VideoLink final : public PageButton {
+class VideoLink final : public RoomButton {
 public:
-    VideoLink() : PageButton(spr_tutoriallist) {}
+    VideoLink() : RoomButton(spr_tutoriallist) {}
 
     void on_draw(Canvas& canvas) const override {
         draw_self(canvas);

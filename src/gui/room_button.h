@@ -9,10 +9,10 @@ namespace qx {
 
 /// A button that stands in a room of the menus, and is as large as its picture. A subclass acts in `press` or
 /// `release`; a release counts wherever its press began.
-class PageButton : public Actor {
+class RoomButton : public Actor {
 public:
     /// The picture at rest and under the pointer.
-    explicit PageButton(Sheet<2> look);
+    explicit RoomButton(Sheet<2> look);
 
     void on_create() override { visible = shown(); }
     void on_press() override;

@@ -1,4 +1,4 @@
-#include "gui/page_button.h"
+#include "gui/room_button.h"
 
 #include "model/fonts.h"
 #include "model/sounds.h"
@@ -6,29 +6,31 @@
 
 namespace qx {
 
-PageButton::PageButton(Sheet<2> look) {
+RoomButton::RoomButton(Sheet<2> look) {
     set_look(look);
 }
 
-void PageButton::on_press() {
+void RoomButton::on_press() {
     if (shown()) press();
 }
 
-void PageButton::on_release() {
+void RoomButton::on_release() {
     if (shown()) release();
 }
 
-void PageButton::on_update() {
+void RoomButton::on_update() {
     set_image_index(lights_up() && outline().contains(pointer()) ? 1 : 0);
     visible = shown();
 }
 
-void PageButton::click() const {
+void RoomButton::click() const {
     audio().play(sd_click);
 }
 
 void draw_page_label(Canvas& canvas, std::string_view text, Vec2 at, Vec2 scale) {
     constexpr Vec2 shadow_offset{2, 3};
+    // Capitals leave the foot of their line empty.
+    at.y += 5 * scale.y;
     TextStyle style = page_text(1);
     style.scale = scale;
     style.colour = colour::black;
