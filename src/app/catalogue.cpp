@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "effects/effects.h"
 #include "frontend/frontend.h"
+#include "heroes/heroes.h"
 #include "model/kinds.h"
 #include "persistence/persistence.h"
 #include "units/civil/civil.h"
@@ -24,6 +25,7 @@ Catalog assemble() {
     add_buildings(catalog);
     add_effects(catalog);
     add_zombies(catalog);
+    add_heroes(catalog);
     add_persistence(catalog);
     add_frontend(catalog);
     add_vehicles(catalog);

@@ -1,0 +1,59 @@
+#include "heroes/ability_button.h"
+
+#include "model/operations.h"
+#include "runtime/canvas.h"
+
+namespace qx {
+namespace {
+
+constexpr TextStyle key_style{.font = GUImenu, .scale = {2, 2}, .colour = {37119}};
+constexpr TextStyle points_style{.font = Maintitle, .scale = {0.16, 0.2}, .colour = {11711154}, .align = Align::centre};
+
+}  // namespace
+
+bool hero_selected(const Game& game, Kind hero) {
+    const Instance* found = game.world.first(hero);
+    return found != nullptr && found->selected;
+}
+
+void draw_shadowed(Canvas& canvas, Vec2 centre, const Label& label, Vec2 shadow) {
+    Label dark = label;
+    dark.style.colour = colour::black;
+    draw_label(canvas, centre + shadow, dark);
+    draw_label(canvas, centre, label);
+}
+
+void AbilityButton::press() {
+    use();
+    free_units(game());
+}
+
+int AbilityButton::one_second() const {
+    for (const int rate : {15, 30, 45}) {
+        if (fps() <= rate) return rate;
+    }
+    return FrameTime::nominal_rate;
+}
+
+void AbilityButton::draw(Canvas& canvas) const {
+    draw_icon(canvas);
+    if (has_key() && global().thrive) draw_training(canvas);
+    draw_state(canvas);
+
+    const bool has_tooltip = !ability.tooltip.front().empty() && (global().thrive || !has_key());
+    if (has_tooltip && wants_tooltip()) draw_tooltip(canvas, global(), ability.tooltip);
+}
+
+void AbilityButton::draw_icon(Canvas& canvas) const {
+    const int frame = locked() ? locked_frame : static_cast<int>(button.look());
+    draw_face(canvas, Button::idle);
+    canvas.sprite(ability.icon, anchor(), {.frame = static_cast<double>(frame)});
+}
+
+void AbilityButton::draw_training(Canvas& canvas) const {
+    const auto [key, points] = ability.training;
+    if (points > 0) draw_shadowed(canvas, anchor(), {to_text(points) + " XP", {0, 29}, points_style}, {0, 1});
+    canvas.text(std::string(1, static_cast<char>(key)), anchor(), key_style);
+}
+
+}  // namespace qx
