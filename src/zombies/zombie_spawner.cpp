@@ -53,6 +53,12 @@ void ZombieSpawner::on_timer(int /*slot*/) {
     create_here(zombie_to_raise(*this, traits_.brood));
 }
 
+// Shields and water set it moving, as they do any zombie.
+void ZombieSpawner::on_update() {
+    set_speed(0);
+    end_path();
+}
+
 void ZombieSpawner::on_press() {
     if (global().remove) destroy();
 }

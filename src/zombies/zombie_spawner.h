@@ -24,9 +24,7 @@ public:
     void on_create() override;
     void on_timer(int slot) override;
     void on_press() override;
-
-    /// Shields and walls may give it a speed, as they do any zombie.
-    void on_update() override { set_speed(0); }
+    void on_update() override;
 
 private:
     enum Timer { breed };
