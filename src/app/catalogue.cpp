@@ -10,6 +10,8 @@
 #include "persistence/persistence.h"
 #include "units/civil/civil.h"
 #include "units/common/markers.h"
+#include "units/military/military.h"
+#include "units/services/services.h"
 #include "vehicles/vehicles.h"
 #include "zombies/zombies.h"
 
@@ -22,6 +24,8 @@ Catalog assemble() {
     add_core(catalog);
     add_target_markers(catalog);
     add_civil(catalog);
+    add_military(catalog);
+    add_services(catalog);
     add_buildings(catalog);
     add_effects(catalog);
     add_zombies(catalog);

@@ -8,8 +8,6 @@
 namespace qx::units {
 namespace {
 
-constexpr double medic_reach = 30;
-
 constexpr Kind stray_bullets[] = {kind::riflemilitary, kind::APCbullet,   kind::MGbullet,
                                   kind::pistolcop,     kind::shotguncop,  kind::submachine,
                                   kind::pistolraider,  kind::rifleraider, kind::riflemilitaryhazmat};

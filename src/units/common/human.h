@@ -30,6 +30,8 @@ public:
     void on_outside_room() override { perish(); }
 
 protected:
+    static constexpr double medic_reach = 30;
+
     /// Every end that it meets in the world, as against being removed or taken aboard.
     virtual void perish() { destroy(); }
 

@@ -30,9 +30,10 @@ void Unit::contacts(Contacts& on, const UnitTraits& row) {
 void Unit::on_create() {
     human_hp = traits.health.full;
     if (traits.other_weapon) weaponchoice = random().integer(0, 1);
-    bullets = weapon().magazine.rounds;
+    bullets = std::max(weapon().magazine.rounds, traits.weapon.magazine.rounds);
+    faces_zombies_within_ = weapon().faces_zombies_within;
     cooldown_against(Side::zombies) = random().real(weapon().first_cooldown);
-    lower_weapon();
+    animation = weapon().frame;
 
     set_scale(traits.look.scale);
     set_image_speed(0);

@@ -65,12 +65,13 @@ protected:
     virtual bool removable() const { return true; }  ///< by a press or a drag in remove mode
     virtual double order_pace() const { return path_pace(global()); }
     virtual double& cooldown_against(Side side);
+    virtual void follow_up(Side /*side*/) {}  ///< whenever it has engaged a target, with a shot or without
     virtual SpriteId body_sprite() const;
     virtual void draw_selection(Canvas& canvas) const;
     virtual void draw_reload_bar(Canvas& canvas) const;  ///< while it is selected and its magazine is empty
 
     // Steps of the fire ticks
-    void lower_weapon() { animation = weapon().frame; }
+    void lower_weapon();
     void look_for(Side side);
     void attract_seen_zombies() const;
     void face_seen_zombie(double nearer_than_range);
@@ -145,6 +146,7 @@ private:
     void draw_healing_line(Canvas& canvas) const;
 
     std::array<double, 2> cooldowns_{};  ///< one for each weapon
+    double faces_zombies_within_ = 0;    ///< that of its first weapon, even if it is handed the other
     int pushmecountdown_ = 0;
 };
 

@@ -7,7 +7,7 @@ void Unit::zombie_fire_tick() {
     lower_weapon();
     look_for(Side::zombies);
     attract_seen_zombies();
-    face_seen_zombie(weapon().faces_zombies_within);
+    face_seen_zombie(faces_zombies_within_);
     halt_in_pause();
     face_heading();
     engage(Side::zombies);
@@ -18,11 +18,15 @@ void Unit::zombie_fire_tick() {
 void Unit::human_fire_tick() {
     look_for(Side::humans);
     halt_in_pause();
-    reset_path_speed();
-    face_heading();
+    if (traits.human_ticks.reset_path_speed) reset_path_speed();
+    if (traits.human_ticks.turn_picture) face_heading();
     engage(Side::humans);
     advance_reload(Side::humans);
     cool_down(Side::humans);
+}
+
+void Unit::lower_weapon() {
+    if (!weapon().stays_raised) animation = weapon().frame;
 }
 
 void Unit::look_for(Side side) {
@@ -55,8 +59,9 @@ bool Unit::engage(Side side, const Shot& shot, double& cooldown) {
     if (ready && !(shot.held_beside_blocks && within(kind::block, 1))) {
         if (rounds == Rounds::spent || rounds == Rounds::spent_but_not_needed) --bullets;
         shoot(nearest(foes(side))->position(), shot);
-        cooldown = random().integer(shot.cooldown.least, shot.cooldown.most);
+        cooldown = shot.cooldown.draw(random());
     }
+    follow_up(side);
     return true;
 }
 

@@ -6,6 +6,7 @@ namespace qx::units {
 void Unit::human_ai_tick() {
     steer_against(Side::humans);
     obey_ai_switch();
+    if (traits.human_ticks.take_name) command.take_name();
     turn_at_obstacle(Side::humans);
 }
 

@@ -43,6 +43,13 @@ struct Timers {
     Period view = every(30).doubled_when_far().halved_when_slow().first_after(60);
 };
 
+/// The steps that the two ticks against humans take for some kinds only.
+struct HumanTicks {
+    bool reset_path_speed = true;
+    bool turn_picture = true;  ///< to the heading
+    bool take_name = false;
+};
+
 /// What a frame of contact with a zombie does.
 struct Bite {
     /// What lets a unit that has been shot rise after all.
@@ -104,6 +111,7 @@ struct UnitTraits {
     Health health{};
     Look look{};
     Timers timers{};
+    HumanTicks human_ticks{};
 
     Weapon weapon{};
     std::optional<Weapon> other_weapon{};  ///< half of the kind carry this one, by `weaponchoice`

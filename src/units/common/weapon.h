@@ -39,10 +39,13 @@ struct Volley {
     void loose(const Actor& shooter) const;
 };
 
-/// A count of fire ticks: any whole number between the two.
+/// A count of fire ticks: any of those from `least` to `most`, in steps.
 struct Ticks {
     int least = 0;
     int most = least;
+    int step = 1;
+
+    int draw(Random& random) const { return least + step * random.integer(0, (most - least) / step); }
 };
 
 /// Whether a shot needs a round in the magazine, and whether it takes one.
@@ -75,6 +78,7 @@ struct Weapon {
     double faces_zombies_within = 0;  ///< it turns to a zombie in sight that is nearer than this, shooting or not
     Bands from_zombies{};
     Bands from_humans{};
+    bool stays_raised = false;  ///< once it has been aimed
 };
 
 }  // namespace qx::units

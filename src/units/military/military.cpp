@@ -1,0 +1,13 @@
+#include "units/military/military.h"
+
+#include "units/military/raiders.h"
+#include "units/military/soldier_kinds.h"
+
+namespace qx {
+
+void add_military(Catalog& catalog) {
+    units::add_soldiers(catalog);
+    units::add_raiders(catalog);
+}
+
+}  // namespace qx
