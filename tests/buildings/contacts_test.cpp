@@ -1,0 +1,121 @@
+// What zombies, shots, blasts and vehicles do to structures.
+
+#include "buildings/site.h"
+#include "model/sprites.h"
+#include "model/zombie_record.h"
+
+namespace qx {
+namespace {
+
+TEST(Zombie, WearsEachStructureAtItsOwnRate) {
+    const struct {
+        Kind kind;
+        double when_destructible, otherwise;
+    } cases[] = {
+        {kind::brickhorizontal, 3, 0}, {kind::windowvertical, 3, 0}, {kind::drywallrotate, 1, 0},
+        {kind::brickrotate, 1, 1},     {kind::sandbags, 3, 0},       {kind::concretebarricade, 1, 0},
+        {kind::rotategate, 1, 0},      {kind::lamprotate, 2, 2},     {kind::generatorrotate, 0, 0},
+    };
+    for (const auto& [kind, when_destructible, otherwise] : cases) {
+        for (const bool destructible : {true, false}) {
+            Site site;
+            site.global.destructible = destructible;
+            const auto& structure = site.build(kind);
+            const double before = structure.wall_health;
+            site.visit(kind::zombie);
+            EXPECT_EQ(before - structure.wall_health, destructible ? when_destructible : otherwise) << name_of(kind);
+        }
+    }
+}
+
+TEST(Zombie, BreaksDoorsAndFurnitureWhateverTheSetting) {
+    for (const Kind kind : {kind::door, kind::doorunbreakable, kind::tv1, kind::bed}) {
+        Site site;
+        site.global.destructible = false;
+        site.create(kind);
+        site.visit(kind::zombie, 100);
+        site.run(50);
+        EXPECT_EQ(site.count(kind), kind == kind::doorunbreakable ? 1 : 0) << name_of(kind);
+    }
+}
+
+TEST(Zombie, SetsOffTheRedBarrel) {
+    Site site;
+    site.create(kind::rustybarrel1);
+    site.visit(kind::zombie, 100);
+    site.run(50);
+    EXPECT_EQ(site.count(kind::rustybarrel1), 0);
+    EXPECT_EQ(site.count(kind::flamexplosion), 1);
+}
+
+TEST(Zombie, IsHurtAndHeldBackByWater) {
+    Site site;
+    const Box water = site.build(kind::water).bounds();
+    const Vec2 shore{water.left - 1, spot.y};
+    auto& zombie = site.create<ZombieRecord>(kind::zombie, shore);
+    const double before = zombie.zombie_health;
+    site.run();
+    EXPECT_EQ(before - zombie.zombie_health, 1);
+    EXPECT_LT(zombie.position().x, shore.x);
+}
+
+/// Whether the shot gets past the structure, fired from `lead` pixels before it.
+bool passes(Kind shot, double speed, Kind structure, double lead) {
+    Site site;
+    site.build(structure).set_image_angle(90);
+    Instance& fired = site.create(shot, spot - Vec2{lead, 0});
+    fired.face(0);
+    fired.set_speed(speed);
+    const Ref ref = fired.ref();
+    site.run(static_cast<int>((lead + 12) / speed) + 1);
+    return site.alive(ref);
+}
+
+TEST(Shot, NeverSlipsThroughAWallThatStopsIt) {
+    const Globals global;
+    const std::pair<Kind, double> shots[] = {
+        {kind::pistolcop, global.pistolspeed},      {kind::shotguncop, global.ARspeed},
+        {kind::riflemilitary, global.ARspeed},      {kind::riflemilitaryhazmat, global.ARspeed},
+        {kind::snipermilitary, global.sniperspeed}, {kind::semiautorifleraider, global.sniperspeed},
+        {kind::tankshell, global.sniperspeed},      {kind::rpgrocket, global.shotgunspeed},
+    };
+    for (const auto& [shot, speed] : shots) {
+        for (int lead = 20; lead <= 20 + speed; ++lead) {
+            EXPECT_FALSE(passes(shot, speed, kind::brickhorizontal, lead)) << name_of(shot) << " from " << lead;
+        }
+    }
+}
+
+TEST(Shot, PassesWhatIsNoCoverAgainstIt) {
+    const struct {
+        Kind shot, structure;
+        bool gets_through;
+    } cases[] = {
+        {kind::riflemilitary, kind::woodrotate, false},   {kind::riflemilitarytower, kind::woodrotate, true},
+        {kind::rifleraider, kind::brickhorizontal, true}, {kind::riflemilitary, kind::sandbags, true},
+        {kind::rpgrocket, kind::windowhorizontal1, true}, {kind::tankshell, kind::windowhorizontal1, false},
+    };
+    for (const auto& [shot, structure, gets_through] : cases) {
+        EXPECT_EQ(passes(shot, 4, structure, 20), gets_through) << name_of(shot) << " at " << name_of(structure);
+    }
+}
+
+TEST(Blast, TakesSomeThingsAtOnceAndSparesWallsThatAreNotDestructible) {
+    Site site;
+    site.global.destructible = false;
+    const auto& wall = site.build(kind::drywallvertical);
+    const auto& tree = site.create(kind::tree);
+    for (const Kind kind : {kind::floorwood, kind::generator, kind::houselight, kind::streetlight}) site.create(kind);
+    site.visit(kind::explosionnuke, 30);
+    EXPECT_EQ(wall.wall_health, 1000);
+    EXPECT_EQ(tree.image_index(), 1);
+    for (const Kind kind : {kind::floorwood, kind::generator, kind::houselight}) EXPECT_EQ(site.count(kind), 0);
+    EXPECT_EQ(site.count(kind::streetlight), 1);
+
+    site.global.destructible = true;
+    site.visit(kind::explosionnuke);
+    EXPECT_NEAR(wall.wall_health, 980, 10);
+}
+
+}  // namespace
+}  // namespace qx
