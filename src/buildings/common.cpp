@@ -6,12 +6,6 @@ namespace qx {
 
 namespace {
 
-double held_off(double now, double before, double low, double high) {
-    constexpr double hair = 0.1;
-    if (now < low) return before - hair;
-    return now > high ? before + hair : now;
-}
-
 int tiles_for(double scale) {
     return std::max(1, static_cast<int>(std::lround(std::abs(scale))));
 }
@@ -28,13 +22,6 @@ void remove_by_tool_in_free_play(Actor& target) {
 
 void remove_by_sweep(Actor& target) {
     if (target.global().dragging != 0) remove_by_tool(target);
-}
-
-void hold_off(Instance& walker, const Box& obstacle) {
-    const Vec2 now = walker.position();
-    const Vec2 before = walker.previous_position();
-    walker.move_to({held_off(now.x, before.x, obstacle.left, obstacle.right),
-                    held_off(now.y, before.y, obstacle.top, obstacle.bottom)});
 }
 
 void explode(const Actor& source, Kind blast, SoundId sound) {

@@ -12,9 +12,6 @@ void remove_by_tool_in_free_play(Actor& target);
 /// The Remove tool takes it, if a stroke is under way.
 void remove_by_sweep(Actor& target);
 
-/// On each axis on which `walker` stands outside `obstacle`, undoes this frame's motion and backs it off a hair.
-void hold_off(Instance& walker, const Box& obstacle);
-
 /// Sets off a blast where `source` stands.
 void explode(const Actor& source, Kind blast, SoundId sound);
 

@@ -3,6 +3,7 @@
 #include "buildings/common.h"
 #include "buildings/families.h"
 #include "buildings/piece.h"
+#include "model/footing.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
@@ -35,7 +36,7 @@ public:
 private:
     void meet_zombie(Instance& zombie) {
         zombie.set_speed(0);
-        hold_off(zombie, this->bounds());
+        step_back_from(zombie, *this, 0.1);
     }
 };
 

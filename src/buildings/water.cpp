@@ -1,5 +1,6 @@
 #include "buildings/common.h"
 #include "buildings/families.h"
+#include "model/footing.h"
 #include "model/human_record.h"
 #include "model/obstacle_record.h"
 #include "model/sprites.h"
@@ -45,7 +46,7 @@ private:
     enum Timer { ripple = 0 };
 
     void sink(Instance& other) { other.destroy(); }
-    void push_out(Instance& wader) { hold_off(wader, bounds()); }
+    void push_out(Instance& wader) { step_back_from(wader, *this, 0.1); }
 
     void meet_zombie(ZombieRecord& zombie) {
         send_round(zombie);

@@ -67,19 +67,20 @@ bool passes(Kind shot, double speed, Kind structure, double lead) {
     fired.face(0);
     fired.set_speed(speed);
     const Ref ref = fired.ref();
-    site.run(static_cast<int>((lead + 12) / speed) + 1);
+    site.run_until([&] { return !site.alive(ref) || fired.position().x > spot.x + 12; }, 60);
     return site.alive(ref);
 }
 
 TEST(Shot, NeverSlipsThroughAWallThatStopsIt) {
     const Globals global;
     const std::pair<Kind, double> shots[] = {
-        {kind::pistolcop, global.pistolspeed},      {kind::shotguncop, global.ARspeed},
+        {kind::pistolcop, global.pistolspeed},      {kind::shotguncop, 4.5},
         {kind::riflemilitary, global.ARspeed},      {kind::riflemilitaryhazmat, global.ARspeed},
         {kind::snipermilitary, global.sniperspeed}, {kind::semiautorifleraider, global.sniperspeed},
         {kind::tankshell, global.sniperspeed},      {kind::rpgrocket, global.shotgunspeed},
     };
     for (const auto& [shot, speed] : shots) {
+        ASSERT_TRUE(passes(shot, speed, kind::sandbags, 20)) << name_of(shot);
         for (int lead = 20; lead <= 20 + speed; ++lead) {
             EXPECT_FALSE(passes(shot, speed, kind::brickhorizontal, lead)) << name_of(shot) << " from " << lead;
         }
@@ -92,7 +93,7 @@ TEST(Shot, PassesWhatIsNoCoverAgainstIt) {
         bool gets_through;
     } cases[] = {
         {kind::riflemilitary, kind::woodrotate, false},   {kind::riflemilitarytower, kind::woodrotate, true},
-        {kind::rifleraider, kind::brickhorizontal, true}, {kind::riflemilitary, kind::sandbags, true},
+        {kind::rifleraider, kind::brickhorizontal, true}, {kind::riflemilitary, kind::window, true},
         {kind::rpgrocket, kind::windowhorizontal1, true}, {kind::tankshell, kind::windowhorizontal1, false},
     };
     for (const auto& [shot, structure, gets_through] : cases) {
@@ -115,6 +116,24 @@ TEST(Blast, TakesSomeThingsAtOnceAndSparesWallsThatAreNotDestructible) {
     site.global.destructible = true;
     site.visit(kind::explosionnuke);
     EXPECT_NEAR(wall.wall_health, 980, 10);
+}
+
+TEST(Gate, OpensInStepsAsAVehicleNears) {
+    const std::pair<double, SpriteId> cases[] = {{80, spr_barbwiregateleft1},
+                                                 {60, spr_barbwiregateleft2},
+                                                 {50, spr_barbwiregateleft3},
+                                                 {40, spr_barbwiregateleft4}};
+    for (const auto& [distance, look] : cases) {
+        Site site;
+        const auto& gate = site.build(kind::rotategate);
+        const Box shut = gate.bounds();
+        site.run(59);
+        auto& car = site.create(kind::copcar, spot + Vec2{0, 200});
+        car.move_by({0, distance - gate.distance_to(car)});
+        site.run();
+        EXPECT_TRUE(site.draws(look)) << distance;
+        EXPECT_EQ(gate.bounds(), shut);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "buildings/site.h"
-#include "model/sprites.h"
 #include "runtime/draw_list.h"
 
 namespace qx {

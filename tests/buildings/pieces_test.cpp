@@ -2,7 +2,6 @@
 
 #include "buildings/site.h"
 #include "model/sounds.h"
-#include "model/sprites.h"
 
 namespace qx {
 namespace {
