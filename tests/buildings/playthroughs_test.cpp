@@ -10,6 +10,7 @@ namespace {
 constexpr int brick_wall_code = 1002;
 constexpr int lamp_code = 601;
 constexpr int generator_code = 602;
+constexpr int grid_period = 360;
 
 class Arena : public Site {
 public:
@@ -27,6 +28,12 @@ public:
         global.spawn = code;
         game.input.release();
         run();
+    }
+
+    void order(const Instance& unit, Vec2 goal) {
+        tap_room(unit.position());
+        run(15);
+        tap_room(goal);
     }
 
     /// Runs north to south through `spot`, 128 long.
@@ -47,10 +54,8 @@ TEST(Playthrough, ZombiesBreakAWallAndAHumanRebuildsIt) {
     ASSERT_GT(arena.run_until(broken, 600), 0);
 
     const auto& cop = arena.create(kind::cop, spot + Vec2{30, 0});
-    arena.run(5);
-    arena.tap_room(cop.position());
-    arena.run(15);
-    arena.tap_room(spot);
+    arena.run(grid_period);
+    arena.order(cop, spot);
     EXPECT_GT(arena.run_until([&] { return arena.count(kind::drywallvertical) == 1; }, 600), 100);
 }
 
@@ -73,12 +78,9 @@ TEST(Playthrough, ABuiltWallHidesAZombieUntilItIsRemoved) {
 TEST(Playthrough, PathsLeadRoundABuiltWallAfterTheNextRebuild) {
     Arena arena;
     arena.build_long_wall();
-    arena.run(360);
     const auto& cop = arena.create(kind::cop, spot + Vec2{30, 0});
-    arena.run(5);
-    arena.tap_room(cop.position());
-    arena.run(15);
-    arena.tap_room(spot - Vec2{30, 0});
+    arena.run(grid_period);
+    arena.order(cop, spot - Vec2{30, 0});
     ASSERT_GT(arena.run_until([&] { return cop.position().x < spot.x; }, 900), 0);
     EXPECT_GT(std::abs(cop.position().y - spot.y), 64);
 }
