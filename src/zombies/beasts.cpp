@@ -72,6 +72,7 @@ public:
     static void contacts(Contacts& on) {
         Zombie::contacts(on);
         on(kind::block, &ZombieTank::shove);
+        on.ignore(kind::water);  // a lake is not to be shoved
     }
 
 private:

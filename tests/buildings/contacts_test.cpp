@@ -48,15 +48,19 @@ TEST(Zombie, SetsOffTheRedBarrel) {
     EXPECT_EQ(site.count(kind::flamexplosion), 1);
 }
 
-TEST(Zombie, IsHurtAndHeldBackByWater) {
-    Site site;
-    const Box water = site.build(kind::water).bounds();
-    const Vec2 shore{water.left - 1, spot.y};
-    auto& zombie = site.create<ZombieRecord>(kind::zombie, shore);
-    const double before = zombie.zombie_health;
-    site.run();
-    EXPECT_EQ(before - zombie.zombie_health, 1);
-    EXPECT_LT(zombie.position().x, shore.x);
+TEST(Zombie, IsHurtAndHeldBackByWaterThatNotEvenATankMoves) {
+    for (const Kind kind : {kind::zombie, kind::zombietank}) {
+        SCOPED_TRACE(name_of(kind));
+        Site site;
+        const auto& water = site.build(kind::water);
+        const Vec2 shore{water.bounds().left - 1, spot.y};
+        auto& zombie = site.create<ZombieRecord>(kind, shore);
+        const double before = zombie.zombie_health;
+        site.run();
+        EXPECT_EQ(before - zombie.zombie_health, 1);
+        EXPECT_LT(zombie.position().x, shore.x);
+        EXPECT_EQ(water.position(), spot);
+    }
 }
 
 /// Whether the shot gets past the structure, fired from `lead` pixels before it.
@@ -134,6 +138,25 @@ TEST(Gate, OpensInStepsAsAVehicleNears) {
         EXPECT_TRUE(site.draws(look)) << distance;
         EXPECT_EQ(gate.bounds(), shut);
     }
+}
+
+TEST(Roof, LiftsWithThoseItJoinsAndShowsTheFurniture) {
+    Site site;
+    const auto& joined = site.create(kind::roof1, spot + Vec2{160, 0});
+    const auto& apart = site.create(kind::roof1, spot + Vec2{0, 200});
+    site.create(kind::roof1);
+    site.create(kind::bed, joined.position());
+    EXPECT_FALSE(site.draws(spr_bed));
+
+    site.visit(kind::frank, 40);
+    EXPECT_FALSE(joined.visible);
+    EXPECT_TRUE(apart.visible);
+    EXPECT_TRUE(site.draws(spr_bed));
+    site.run(49);
+    EXPECT_FALSE(joined.visible);
+    site.run();
+    EXPECT_TRUE(joined.visible);
+    EXPECT_FALSE(site.draws(spr_bed));
 }
 
 }  // namespace
