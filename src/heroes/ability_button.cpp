@@ -37,8 +37,8 @@ int AbilityButton::one_second() const {
 
 void AbilityButton::draw(Canvas& canvas) const {
     draw_icon(canvas);
-    if (has_key() && global().thrive) draw_training(canvas);
     draw_state(canvas);
+    if (has_key() && global().thrive) draw_training(canvas);
 
     const bool has_tooltip = !ability.tooltip.front().empty() && (global().thrive || !has_key());
     if (has_tooltip && wants_tooltip()) draw_tooltip(canvas, global(), ability.tooltip);
@@ -48,6 +48,11 @@ void AbilityButton::draw_icon(Canvas& canvas) const {
     const int frame = locked() ? locked_frame : static_cast<int>(button.look());
     draw_face(canvas, Button::idle);
     canvas.sprite(ability.icon, anchor(), {.frame = static_cast<double>(frame)});
+}
+
+void AbilityButton::shade_picture(Canvas& canvas) const {
+    const Box picture = Box::around(anchor() - Vec2{0, 18}, {47, 47});
+    canvas.ellipse(picture, {.centre = colour::black, .edge = colour::black, .alpha = 0.6});
 }
 
 void AbilityButton::draw_training(Canvas& canvas) const {

@@ -55,6 +55,9 @@ protected:
     void press() override;
     void draw(Canvas& canvas) const override;
 
+    /// Darkens the icon's round picture, so that a countdown can be read on it.
+    void shade_picture(Canvas& canvas) const;
+
     bool locked() const { return global().thrive && global().zombiepoints < ability.training.points; }
     bool answers_to(Key key) const { return key == ability.training.key && global().thrive && !locked(); }
     /// How many frames make about a second at the measured rate.

@@ -54,6 +54,7 @@ protected:
 
     void draw_state(Canvas& canvas) const override {
         if (!waittimer_) return;
+        shade_picture(canvas);
         canvas.text(to_text(cooldowntimer_), anchor() - Vec2{15, 15},
                     {.font = Maintitle, .scale = {0.3, 0.3}, .colour = row_.countdown});
     }

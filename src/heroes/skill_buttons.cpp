@@ -68,6 +68,7 @@ protected:
 
     void draw_state(Canvas& canvas) const override {
         if (ready()) return;
+        shade_picture(canvas);
         const TextStyle style{
             .font = Maintitle, .scale = {0.2, row_.countdown_height}, .colour = colour::red, .align = Align::centre};
         draw_shadowed(canvas, anchor(), {to_text(cooldowntimer_), {0, -29}, style}, {0, -1});

@@ -40,6 +40,8 @@ protected:
         if (row_.sign == Toggle::Sign::on_or_off) {
             draw_shadowed(canvas, anchor(), {flag() ? "On" : "Off", {-10, -50}, state}, {-2, 2});
         } else if (row_.sign == Toggle::Sign::active && flag()) {
+            const Vec2 corner = anchor() + active.offset;
+            canvas.rectangle(Box::between(corner - Vec2{4, 0}, corner + Vec2{39, 17}), {.colour = colour::black});
             draw_label(canvas, anchor(), active);
         }
     }
