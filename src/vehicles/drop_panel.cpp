@@ -71,7 +71,12 @@ void press(const Cell& cell, Chinook& chinook) {
 void draw_face(Canvas& canvas, const Cell& cell, const Chinook& chinook) {
     if (cell.action == Action::release) {
         canvas.sprite(cell.icon, cell.centre, {.frame = cell.icon_frame, .scale = {2, 2}});
-        canvas.text(to_text(chinook.crew.aboard(cell.unit)), cell.centre, text_style::plain());
+        const std::string count = to_text(chinook.crew.aboard(cell.unit));
+        // The count lies on the icon, and would be lost on the medic's white.
+        for (const Vec2 edge : {Vec2{-1, -1}, Vec2{2, 2}}) {
+            canvas.text(count, cell.centre + edge, {.font = GUImenu, .colour = colour::black});
+        }
+        canvas.text(count, cell.centre, text_style::plain());
         return;
     }
     canvas.text(cell.label, cell.centre, text_style::centred(0.5, 0.5));
