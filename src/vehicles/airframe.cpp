@@ -16,7 +16,8 @@ void Airframe::climb() {
 }
 
 void Airframe::descend() {
-    if (!on_ground()) set_height(height_ - 1);
+    // Also on the ground: one that was saved in flight is loaded with the scale that it had there.
+    set_height(std::max(height_ - 1, 0));
 }
 
 void Airframe::draw(Canvas& canvas) const {
