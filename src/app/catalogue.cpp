@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "build/build.h"
 #include "buildings/buildings.h"
 #include "buildings/emplacements/emplacements.h"
 #include "core/core.h"
@@ -7,6 +8,7 @@
 #include "frontend/frontend.h"
 #include "heroes/heroes.h"
 #include "model/kinds.h"
+#include "palette/palette.h"
 #include "persistence/persistence.h"
 #include "units/civil/civil.h"
 #include "units/common/markers.h"
@@ -34,6 +36,8 @@ Catalog assemble() {
     add_frontend(catalog);
     add_vehicles(catalog);
     add_emplacements(catalog);
+    add_palette(catalog);
+    add_build(catalog);
     return catalog;
 }
 

@@ -15,11 +15,12 @@ void draw_labels(Canvas& canvas, Vec2 centre, std::span<const Label> labels) {
 }
 
 void draw_tooltip(Canvas& canvas, const Anchors& anchors, const Tooltip& lines) {
+    if (lines.front().text.empty()) return;
     canvas.sprite(spr_tooltip, {anchors.tooltipsx, anchors.tooltipsy}, {.scale = {1.5, 1}});
     int number = 0;
-    for (const std::string_view line : lines) {
+    for (const TooltipLine& line : lines) {
         const Vec2 start{anchors.tooltipx, anchors.tooltip_y(++number)};
-        draw_label(canvas, start, {.text = line, .style = text_style::plain()});
+        draw_label(canvas, start, {.text = line.text, .style = text_style::plain(line.across)});
     }
 }
 

@@ -21,10 +21,17 @@ struct Label {
 void draw_label(Canvas& canvas, Vec2 centre, const Label& label);
 void draw_labels(Canvas& canvas, Vec2 centre, std::span<const Label> labels);
 
-/// As many lines as the panel holds. Empty ones stay blank.
-using Tooltip = std::array<std::string_view, 9>;
+struct TooltipLine {
+    constexpr TooltipLine(const char* words = "", double scale = 1) : text(words), across(scale) {}
 
-/// Draws the panel at the right of the screen, with its lines.
+    std::string_view text;
+    double across;  ///< less than 1 squeezes a long line onto the panel
+};
+
+/// As many lines as the panel holds. Empty ones stay blank.
+using Tooltip = std::array<TooltipLine, 9>;
+
+/// Draws the panel at the right of the screen, with its lines. Without a first line there is no panel.
 void draw_tooltip(Canvas& canvas, const Anchors& anchors, const Tooltip& lines);
 
 }  // namespace qx

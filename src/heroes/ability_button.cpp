@@ -40,7 +40,7 @@ void AbilityButton::draw(Canvas& canvas) const {
     draw_state(canvas);
     if (has_key() && global().thrive) draw_training(canvas);
 
-    const bool has_tooltip = !ability.tooltip.front().empty() && (global().thrive || !has_key());
+    const bool has_tooltip = global().thrive || !has_key();
     if (has_tooltip && wants_tooltip()) draw_tooltip(canvas, global(), ability.tooltip);
 }
 
