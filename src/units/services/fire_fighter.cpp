@@ -70,7 +70,7 @@ protected:
     void meet_zombie(Instance& zombie) override {
         if (!trade_blows()) return;
         zombie.as<ZombieRecord>().zombie_health -= 50;
-        if (!zombie.is(kind::spawnerzombie)) zombie.set_speed(-0.3);
+        zombie.set_speed(-0.3);
     }
 
 private:

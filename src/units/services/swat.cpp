@@ -31,8 +31,7 @@ protected:
         auto& zombie = other.as<ZombieRecord>();
         zombie.zombie_healthhit -= 1;
         zombie.zombie_health -= 5;
-        // A spawner has no walk of its own that would end the drift.
-        if (!zombie.is(kind::spawnerzombie)) zombie.set_speed(-0.3);
+        zombie.set_speed(-0.3);
     }
 };
 
