@@ -75,17 +75,30 @@ public:
     bool reacts() const override { return global().thrive && GeneratorItem::reacts(); }
 };
 
-/// While it is locked, a press asks for the video that unlocks it.
-class OfferItem : public ItemButton {
+/// A tile fills its button, so a locked one shrinks to let the padlock show.
+class TileItem : public ItemButton {
 public:
     using ItemButton::ItemButton;
+
+private:
+    Icon picture(const Item& item) const override {
+        Icon tile = item.icon;
+        if (locked()) tile.style.scale = {2.5, 2.5};
+        return tile;
+    }
+};
+
+/// While it is locked, a press asks for the video that unlocks it.
+class AdvertisingTile : public TileItem {
+public:
+    using TileItem::TileItem;
 
     bool reacts() const override { return shown(); }
 
 private:
     void act(const Item& item) override {
         if (locked()) return ask_for_rewarded_video(host());
-        ItemButton::act(item);
+        TileItem::act(item);
     }
 };
 
@@ -148,8 +161,8 @@ void add_build_items(Catalog& catalog) {
     add_offer<CampfireItem>(catalog, campfire);
     add_offer<MaterialGeneratorItem>(catalog, material_generator);
     add_offer<GeneratorItem>(catalog, generator);
-    catalog.add<OfferItem>(first_tile);
-    for (const Item& tile : other_tiles) catalog.add<ItemButton>(tile);
+    catalog.add<AdvertisingTile>(first_tile);
+    for (const Item& tile : other_tiles) catalog.add<TileItem>(tile);
 }
 
 }  // namespace qx

@@ -140,7 +140,7 @@ TEST(BuildPreview, ShowsEachPieceAsAndWhereTheReleaseBuildsIt) {
         if (!preview) continue;
         EXPECT_EQ((Vec2{preview->x, preview->y}), (Vec2{595, 395}));
 
-        // A gun turns by itself, and has a scale of its own.
+        // Guns and the material generator belong to other features, which size and turn them.
         if (row.layer == layer::Towers || row.code == material_generator) continue;
         const Instance& piece = scene.create(row.kind);
         EXPECT_NEAR(preview->scale_x, piece.scale().x, 1e-5);

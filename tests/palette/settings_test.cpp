@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "model/human_record.h"
+#include "model/obstacle_record.h"
 #include "model/operations.h"
+#include "model/sprites.h"
 #include "model/zombie_record.h"
+#include "runtime/draw_list.h"
 #include "support/menu_scene.h"
 
 namespace qx {
@@ -55,12 +59,6 @@ TEST(Settings, NothingOfTheZombiesCanBeLoweredWhileTheyStandStill) {
     EXPECT_EQ(scene.global.aggrorange, 300);
 }
 
-TEST(Settings, ZombiesMadeAfterwardsHaveTheRaisedHealth) {
-    Settings scene(zombie_settings);
-    scene.step(health, 2);
-    EXPECT_EQ(scene.create<ZombieRecord>(kind::zombie).zombie_health, 200);
-}
-
 TEST(Settings, EachToggleFlipsItsRuleAfterItsDelayAndKeepsTheSelection) {
     const struct {
         int sub_tab, column;
@@ -100,6 +98,112 @@ TEST(Settings, NightFallsOnRequestAndTheButtonEndsItForGood) {
     scene.run(100);
     EXPECT_EQ(scene.global.daynighttime, 0);
     EXPECT_FALSE(scene.global.night);
+}
+
+// Each of these stages something in view, and tells whether it came to pass.
+
+constexpr Vec2 stage{1500, 1500};
+
+bool distant_zombie_stays_awake(Scene& scene) {
+    scene.create(kind::cop, stage + Vec2{400, 0});
+    const Ref zombie = scene.create(kind::zombie, stage).ref();
+    scene.run(70);
+    return scene.alive(zombie);
+}
+
+bool zombie_is_tough(Scene& scene) {
+    return scene.create<ZombieRecord>(kind::zombie).zombie_health == 200;
+}
+
+bool zombie_walks(Scene& scene) {
+    const Instance& zombie = scene.create(kind::zombie, scene.game.camera.view().centre());
+    scene.run(5);
+    return zombie.speed() > 0;
+}
+
+bool crowd_falls_ill(Scene& scene) {
+    for (int made = 0; made < 60; ++made) scene.create(kind::civilian, stage);
+    scene.create(kind::zombie, stage + Vec2{200, 0});
+    const auto ill = [&] {
+        for (const auto& human : scene.game.world.all<HumanRecord>(kind::civilian)) {
+            if (human.infected) return true;
+        }
+        return false;
+    };
+    return scene.run_until(ill, 100) >= 0;
+}
+
+bool crowd_falls_ill_in_bad_air(Scene& scene) {
+    scene.global.infectrange = 300;
+    return crowd_falls_ill(scene);
+}
+
+bool clouds_gather(Scene& scene) {
+    return scene.run_until([&] { return scene.draws(spr_cloud); }, 600) >= 0;
+}
+
+bool car_casts_a_shadow(Scene& scene) {
+    scene.create(kind::copcar, scene.game.camera.view().centre());
+    DrawList list;
+    scene.game.draw(list);
+    return std::ranges::any_of(list.world, [](const Draw& draw) {
+        const auto* picture = std::get_if<SpriteDraw>(&draw);
+        return picture != nullptr && picture->sprite == spr_copcar && picture->colour == colour::black;
+    });
+}
+
+bool blast_wears_a_wall(Scene& scene) {
+    const auto& wall = scene.create<ObstacleRecord>(kind::brickrotate, stage);
+    const double whole = wall.wall_health;
+    scene.create(kind::sdbexplosion, stage);
+    scene.run();
+    return wall.wall_health < whole;
+}
+
+bool zombie_finds_a_way_round(Scene& scene) {
+    scene.create(kind::brickhorizontal, stage).set_scale({8, 1});
+    scene.create(kind::cop, stage + Vec2{0, 40});
+    const Instance& zombie = scene.create(kind::zombie, stage - Vec2{0, 40});
+    return scene.run_until([&] { return zombie.on_path(); }, 70) >= 0;
+}
+
+bool body_goes(Scene& scene) {
+    scene.create(kind::zombiedead, stage);
+    return scene.run_until([&] { return scene.count(kind::zombiedead) == 0; }, 4000) >= 0;
+}
+
+bool raider_hurts_a_cop(Scene& scene) {
+    scene.create(kind::raiderbasic, stage);
+    const auto& cop = scene.create<HumanRecord>(kind::cop, stage + Vec2{30, 0});
+    const double whole = cop.human_hp;
+    return scene.run_until([&] { return cop.human_hp < whole; }, 600) >= 0;
+}
+
+TEST(Settings, EachChangesTheWorld) {
+    constexpr int toggle = 1;  // the upper half of a stepper lies on a toggle as well
+    const struct {
+        int sub_tab, column, presses;
+        bool (*happens)(Scene&);
+        bool by_default;
+    } cases[] = {
+        {zombie_settings, aggro, 4, distant_zombie_stays_awake, false},
+        {zombie_settings, health, 2, zombie_is_tough, false},
+        {zombie_settings, infect_range, 6, crowd_falls_ill, false},
+        {zombie_settings, speed, -2, zombie_walks, true},
+        {human_settings, 1, -4, crowd_falls_ill_in_bad_air, true},
+        {human_settings, 2, toggle, raider_hurts_a_cop, false},
+        {game_settings, 1, toggle, clouds_gather, false},
+        {game_settings, 2, toggle, car_casts_a_shadow, true},
+        {game_settings, 4, toggle, blast_wears_a_wall, true},
+        {game_settings, 5, toggle, zombie_finds_a_way_round, true},
+        {game_settings, 6, toggle, body_goes, true},
+    };
+    for (const auto& row : cases) {
+        Settings untouched(row.sub_tab), changed(row.sub_tab);
+        changed.step(row.column, row.presses);
+        EXPECT_EQ(row.happens(untouched), row.by_default) << row.sub_tab << ", column " << row.column;
+        EXPECT_NE(row.happens(changed), row.by_default) << row.sub_tab << ", column " << row.column;
+    }
 }
 
 }  // namespace
