@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "heroes/hero_scene.h"
+#include "model/operations.h"
+#include "model/sounds.h"
 #include "model/sprites.h"
+#include "units/common/unit.h"
 
 namespace qx {
 namespace {
@@ -133,6 +136,28 @@ TEST(Frank, InRoduzaNoUseOfTheRemoveToolTakesHim) {
             scene.run(3);
             EXPECT_EQ(scene.count(kind::frank), roduza ? 1 : 0);
         }
+    }
+}
+
+TEST(Frank, InRoduzaEveryEndStopsTheMusicAndHasTheCampRestored) {
+    using units::Unit;
+    const struct {
+        Unit::Timer end;
+        double health;
+        bool shot;
+        int zombies;
+    } rows[] = {{Unit::upkeep_timer, 0, false, 1}, {Unit::upkeep_timer, 0, true, 0}, {Unit::turn_timer, 500, true, 1}};
+    for (const auto& [end, health, shot, zombies] : rows) {
+        HeroScene scene(true);
+        const Instance& loader = scene.create(kind::load);
+        scene.game.audio.loop(sound2);
+        HumanRecord& frank = scene.lead(kind::frank);
+        frank.human_hp = health;
+        frank.turnintozombie = !shot;
+        frank.on_timer(end);
+        EXPECT_EQ(loader.frames_left(timer_slot::thriverestore), 15);
+        EXPECT_FALSE(scene.game.audio.playing(sound2));
+        EXPECT_EQ(scene.count(kind::zombiecop), zombies);
     }
 }
 
