@@ -79,6 +79,13 @@ TEST_F(Camp, IsNotSavedWhileItWaitsToBeRestored) {
     EXPECT_EQ(files, before);
 }
 
+TEST_F(Camp, ComesBackWithALivingFrank) {
+    create<HumanRecord>(kind::frank).human_hp = -3;
+    thrivesnapshot(game);
+    restart();
+    EXPECT_GT(first<HumanRecord>(kind::frank)->human_hp, 0);
+}
+
 TEST_F(Camp, WithoutAUnitsFileStillReplacesTheSetsThatItHas) {
     thrivesnapshot(game);
     files.erase(global.filename1);

@@ -3,6 +3,7 @@
 #include "model/operations.h"
 #include "persistence/saving.h"
 #include "persistence/screen_mode.h"
+#include "runtime/catalog.h"
 
 namespace qx {
 namespace {
@@ -48,6 +49,21 @@ TEST_F(Slots, BringBackExactlyWhatWasSaved) {
     EXPECT_EQ(first(kind::brickvertical)->image_angle(), 90);
     EXPECT_EQ(first(kind::brickvertical)->scale(), (Vec2{2, 0.5}));
     EXPECT_TRUE(game.frame_has_loaded());
+}
+
+TEST_F(Slots, EveryKindOfASaveSetComesBackOnce) {
+    for (std::size_t index = 0; index < kind_tree().size(); ++index) {
+        const auto each = static_cast<Kind>(index);
+        const Kind set = kind_tree()[each].set;
+        if (set == no_kind || set == kind::destroythese || !game.world.catalog().can_create(each)) continue;
+        SCOPED_TRACE(kind_tree()[each].name);
+        enter_bare(rm_plains, {each});
+        ASSERT_TRUE(slotsave(game, 1));
+        const auto saved = files;
+        rebuild_slot(game, 1);
+        ASSERT_TRUE(slotsave(game, 1));
+        EXPECT_EQ(files, saved);
+    }
 }
 
 TEST_F(Slots, AFailedSaveSaysSoAndKeepsTheOldOne) {
