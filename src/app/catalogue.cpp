@@ -10,6 +10,7 @@
 #include "model/kinds.h"
 #include "palette/palette.h"
 #include "persistence/persistence.h"
+#include "thrive/thrive.h"
 #include "units/civil/civil.h"
 #include "units/common/markers.h"
 #include "units/military/military.h"
@@ -35,6 +36,7 @@ Catalog assemble() {
     add_persistence(catalog);
     add_frontend(catalog);
     add_vehicles(catalog);
+    add_thrive(catalog);
     add_emplacements(catalog);
     add_palette(catalog);
     add_build(catalog);

@@ -149,7 +149,7 @@ void Frank::perish() {
     if (removed()) return;
     destroy();
     if (!global().thrive) return;
-    for (const SoundId track : map_tracks) audio().stop(track);
+    stop_map_music(audio());
     resume_camp(game(), 15);
 }
 

@@ -130,7 +130,7 @@ private:
     void release() override {
         global().areyousure = 0;
         if (!answer_.leaves) return;
-        for (const SoundId track : map_tracks) audio().stop(track);
+        stop_map_music(audio());
         game().go_to(rm_title);
     }
 

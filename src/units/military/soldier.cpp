@@ -35,13 +35,14 @@ void Rifleman::follow_up(Side side) {
 }
 
 void StrandedSoldier::upkeep_tick() {
-    if (!rescue_as(kind::military)) Rifleman::upkeep_tick();
+    if (!rescue(*this, kind::military)) Rifleman::upkeep_tick();
 }
 
-bool StrandedSoldier::rescue_as(Kind recruit) {
-    if (!nearer_than(kind::frank, rescue_reach) && !nearer_than(kind::collector, rescue_reach)) return false;
-    create_here(recruit);
-    destroy();
+bool rescue(Actor& stranded, Kind recruit) {
+    const auto touched_by = [&](Kind rescuers) { return stranded.nearer_than(rescuers, rescue_reach); };
+    if (!touched_by(kind::frank) && !touched_by(kind::collector)) return false;
+    stranded.create_here(recruit);
+    stranded.destroy();
     return true;
 }
 

@@ -37,8 +37,9 @@ public:
 
 protected:
     void upkeep_tick() override;
-    /// If a rescuer touches him, a fresh `recruit` takes his place. True if one did.
-    bool rescue_as(Kind recruit);
 };
+
+/// If Frank or a collector touches `stranded`, a fresh `recruit` takes its place. True if one did.
+bool rescue(Actor& stranded, Kind recruit);
 
 }  // namespace qx::units

@@ -1,0 +1,200 @@
+// Where material comes from, and the pads that turn it into units.
+
+#include <span>
+
+#include "buildings/piece.h"
+#include "gui/styles.h"
+#include "runtime/canvas.h"
+#include "runtime/catalog.h"
+#include "thrive/hint_flash.h"
+#include "thrive/topics.h"
+
+namespace qx {
+namespace {
+
+constexpr TextStyle middle_text(double size) {
+    return {.font = GUImenu, .scale = {size, size}, .align = Align::centre, .valign = VAlign::middle};
+}
+
+struct PileTraits {
+    Kind kind;
+    SpriteId look;
+    std::span<const int> values;
+    int kept_one_in = 1;
+};
+
+/// Lies on a mission map until Frank walks over it.
+class Pile : public Actor {
+public:
+    explicit Pile(const PileTraits& traits) : traits_(traits) { set_look(traits.look); }
+
+    static void contacts(Contacts& on) { on(kind::frank, &Pile::pay_out); }
+
+    void on_create() override {
+        set_image_angle(random().angle());
+        set_scale(0.3);
+        chooseamount = random().pick(traits_.values);
+        if (!random().one_in(kept_one_in())) destroy();
+    }
+
+    void on_outside_room() override { destroy(); }
+
+protected:
+    virtual int kept_one_in() const { return traits_.kept_one_in; }
+
+    void pay_out() {
+        global().credits += chooseamount;
+        destroy();
+    }
+
+    void move_away() { move_to(random().point(world().area().grown(-10))); }
+
+private:
+    const PileTraits& traits_;
+    int chooseamount = 0;
+};
+
+/// Scattered at random, and so has to find dry, open ground by itself.
+class Scrap final : public Pile {
+public:
+    using Pile::Pile;
+
+    static void contacts(Contacts& on) {
+        Pile::contacts(on);
+        on(kind::water, &Scrap::move_away);
+    }
+
+    void on_create() override {
+        Pile::on_create();
+        if (nearer_than(kind::block, 2)) move_away();
+    }
+};
+
+/// The largest pile, and the only one that collectors fetch. The harder the map, the more of them are there.
+class Cache final : public Pile {
+public:
+    using Pile::Pile;
+
+    static void contacts(Contacts& on) {
+        Pile::contacts(on);
+        on(kind::collector, &Cache::pay_out);
+        on(kind::water, &Cache::move_away);
+    }
+
+    void on_draw(Canvas& canvas) const override {
+        constexpr int hint_to_look_for_wood = 7;
+        draw_self(canvas);
+        draw_hint_flash(canvas, *this, hint_to_look_for_wood);
+    }
+
+private:
+    int kept_one_in() const override {
+        constexpr std::pair<Room, int> odds[] = {
+            {rm_camp16, 19}, {rm_camptown, 13}, {rm_camplab, 5}, {rm_campnewhudson, 2}};
+        for (const auto& [map, one_in] : odds) {
+            if (map == room()) return one_in;
+        }
+        return Pile::kept_one_in();
+    }
+};
+
+constexpr int scrap_values[] = {1, 2, 3, 4, 5};
+constexpr int heap_values[] = {50, 60, 70};
+constexpr int stack_values[] = {150};
+constexpr int cache_values[] = {500, 1000};
+
+struct PadTraits {
+    Kind kind;
+    SpriteId look;
+    double price;
+    Kind unit;
+};
+
+// Two of the pads are named after another soldier than the one they show and sell.
+constexpr PadTraits pads[] = {
+    {kind::buymedicright, spr_buymedicright, 200, kind::medic},
+    {kind::buySoldierright, spr_buySoldierright, 400, kind::military},
+    {kind::buySoldierrpgright, spr_buySoldierrpgright, 500, kind::militarysniper},
+    {kind::buySoldiersniperright, spr_buySoldiersniperright, 500, kind::militaryrifle},
+    {kind::buySwatsmg, spr_buySwatsmg, 600, kind::swatelitesmg},
+};
+
+/// Sells Frank one unit, and the next only when he has stayed off it for a while.
+class BuyPad final : public Actor {
+public:
+    explicit BuyPad(const PadTraits& traits) : traits_(traits) { set_look(traits.look); }
+
+    static void contacts(Contacts& on) { on(kind::frank, &BuyPad::offer); }
+
+    void on_timer(int /*slot*/) override {
+        if (--waitfortimer > 0) arm(idle, idle_period);
+    }
+
+    void on_draw(Canvas& canvas) const override {
+        draw_self(canvas);
+        canvas.text(to_text(traits_.price) + " Material", position(), text_style::centred(0.3, 0.3));
+    }
+
+private:
+    enum Timer { idle };
+    static constexpr int idle_period = 120;
+
+    void offer() {
+        arm(idle, idle_period);
+        if (waitfortimer > 0 || global().credits <= traits_.price) return;
+        waitfortimer = 10;
+        create_here(traits_.unit, layer::Units);
+        global().credits -= traits_.price;
+    }
+
+    const PadTraits& traits_;
+    int waitfortimer = 0;  ///< idle periods until it sells again
+};
+
+/// Yields a little material at long, uneven intervals. Nothing wears it out.
+class MaterialGenerator final : public Piece {
+public:
+    using Piece::Piece;
+
+    static void contacts(Contacts& /*on*/) {}
+
+    void on_create() override {
+        Piece::on_create();
+        visible = room() == rm_camp;
+        set_image_speed(sprite()->speed * random().real(0.5, 1.5));
+        arm(yield, random().real(6000, longest_wait));
+    }
+
+    void on_timer(int slot) override {
+        if (slot != yield) return Piece::on_timer(slot);
+        global().credits += random().real(1, 40);
+        arm(yield, random().real(600, longest_wait));
+    }
+
+    void on_draw(Canvas& canvas) const override {
+        Piece::on_draw(canvas);
+        canvas.text(to_text(frames_left(yield) / 60.0), position(), middle_text(0.5));
+    }
+
+private:
+    static constexpr int yield = 5;  ///< a timer slot
+    static constexpr double longest_wait = 10'000;
+
+    void take_down() override {
+        if (!global().thrive || room() == rm_camp) destroy();
+    }
+};
+
+}  // namespace
+
+void add_material(Catalog& catalog) {
+    catalog.add<Scrap>(PileTraits{kind::woodmat, spr_woodmat, scrap_values});
+    catalog.add<Pile>(PileTraits{kind::woodmatmore, spr_woodmatmore, heap_values, 4});
+    catalog.add<Pile>(PileTraits{kind::woodmatevenmore, spr_planksevenmore, stack_values, 10});
+    catalog.add<Cache>(PileTraits{kind::woodmatevenmoresuper, spr_woodmatevenmoresuper, cache_values});
+    for (const PadTraits& pad : pads) catalog.add<BuyPad>(pad);
+    catalog.add<MaterialGenerator>(PieceTraits{
+        .kind = kind::matieralgenerator, .look = spr_matgenerator, .health = 6000, .scale = 0.7, .turns = false});
+}
+
+}  // namespace qx

@@ -1,0 +1,61 @@
+#include "thrive/transport.h"
+
+#include <utility>
+
+#include "core/soundtrack.h"
+#include "gui/styles.h"
+#include "model/boarding.h"
+#include "runtime/canvas.h"
+#include "runtime/contacts.h"
+#include "vehicles/placement.h"
+
+namespace qx {
+
+Transport::Transport() {
+    set_look(spr_chinook);
+    VehicleHP = 0;
+    worn_by_zombies = false;
+}
+
+void Transport::contacts(Contacts& on) {
+    for (const BoardingRow& row : boarding_table) on(row.kind, &Transport::board, row);
+    on(kind::furnitureP, &Transport::push_aside);
+}
+
+void Transport::board(Instance& unit, const BoardingRow& row) {
+    if (takeoff) return;
+    ++(global().*row.count);
+    ++occupied;
+    unit.destroy();
+}
+
+void Transport::push_aside(Instance& piece) {
+    if (!airframe.at_full_height()) shove(*this, piece);
+}
+
+void Transport::sound_take_off() {
+    if (std::exchange(playonce, false)) audio().play(sd_chinooktakeoff);
+}
+
+void Transport::end_the_stay() {
+    takeoff = true;
+    stop_map_music(audio());
+}
+
+void Transport::on_draw(Canvas& canvas) const {
+    constexpr Colour yellow{65530};
+    airframe.draw(canvas);
+    if (enable && !takeoff) write(canvas, "Place hero into Chinook to take off", 50, 0.5);
+    write(canvas, to_text(occupied), 20, 1, yellow);
+    if (!enable || occupied == 0) return;
+    const bool touch = host().system() == System::android;
+    write(canvas, touch ? "Double Click to reset units" : "Right Click to reset units", 0, 1);
+}
+
+void Transport::write(Canvas& canvas, std::string_view text, double rise, double size, Colour tint) const {
+    TextStyle style = text_style::centred(size, size);
+    style.colour = tint;
+    canvas.text(text, position() - Vec2{0, rise}, style);
+}
+
+}  // namespace qx
