@@ -49,23 +49,13 @@ private:
     void push_out(Instance& wader) { step_back_from(wader, *this, 0.1); }
 
     void meet_zombie(ZombieRecord& zombie) {
-        send_round(zombie);
+        zombie.find_way_to_prey();
         --zombie.zombie_health;
         zombie.set_direction(zombie.direction() + 180);
         push_out(zombie);
         if (!zombie.allowflip || global().pause) return;
         zombie.face(zombie.image_angle() + random().real(-270, 270));
         zombie.allowflip = false;
-    }
-
-    /// Gives a zombie a way to its prey that leads round the water.
-    void send_round(ZombieRecord& zombie) {
-        if (!global().people_grid || !zombie.nearer_than(kind::humanPC, global().aggrorange)) return;
-        const Box spot = Box::around(zombie.position(), {});
-        const Census& census = world().census();
-        if (census.any_within(kind::door, spot, 0) || census.any_within(kind::block, spot, 0)) return;
-        const Vec2 goal = zombie.nearest(kind::humanPC)->position() + random().offset(6);
-        zombie.walk_to(*global().people_grid, goal, global().zombiespeed);
     }
 
     /// One who walks a path on the player's orders swims across.

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "model/jet_record.h"
+#include "model/shadow.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "palette/menus.h"
-#include "runtime/canvas.h"
 #include "runtime/catalog.h"
 
 namespace qx {
@@ -52,8 +52,7 @@ public:
     }
 
     void on_draw(Canvas& canvas) const override {
-        const SpriteStyle shadow{image_index(), scale(), direction(), colour::black, 0.5};
-        canvas.sprite(sprite(), position() - Vec2{60, 60}, shadow);
+        draw_shadow(canvas, *this, 60, 0.5);
         draw_self(canvas);
     }
 

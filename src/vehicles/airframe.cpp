@@ -1,6 +1,6 @@
 #include "vehicles/airframe.h"
 
-#include "runtime/canvas.h"
+#include "model/shadow.h"
 
 namespace qx {
 
@@ -21,13 +21,7 @@ void Airframe::descend() {
 }
 
 void Airframe::draw(Canvas& canvas) const {
-    const double shadow = 3 + 0.2 * height_;
-    canvas.sprite(body_.sprite(), body_.position() - Vec2{shadow, shadow},
-                  {.frame = body_.image_index(),
-                   .scale = body_.scale(),
-                   .angle = body_.image_angle(),
-                   .colour = colour::black,
-                   .alpha = 0.5});
+    draw_shadow(canvas, body_, 3 + 0.2 * height_, 0.5);
     body_.draw_self(canvas);
 }
 

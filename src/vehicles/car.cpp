@@ -1,6 +1,7 @@
 #include "vehicles/car.h"
 
 #include "model/human_record.h"
+#include "model/shadow.h"
 #include "runtime/canvas.h"
 
 namespace qx {
@@ -15,11 +16,7 @@ void Car::on_update() {
 }
 
 void Car::on_draw(Canvas& canvas) const {
-    if (!global().performanceboost) {
-        canvas.sprite(
-            sprite(), position() - Vec2{1, 1},
-            {.frame = image_index(), .scale = scale(), .angle = image_angle(), .colour = colour::black, .alpha = 0.3});
-    }
+    if (!global().performanceboost) draw_shadow(canvas, *this, 1);
     draw_self(canvas);
     if (intact()) draw_selection(canvas);
 }

@@ -1,5 +1,6 @@
 // The hellhound and the zombie tank, which never were human.
 
+#include "model/footing.h"
 #include "model/obstacle_record.h"
 #include "runtime/catalog.h"
 #include "zombies/zombie.h"
@@ -61,7 +62,7 @@ private:
     }
 
     void slide_along(ObstacleRecord& block) {
-        if (block.wall_health > 0) set_back(*this, block.bounds(), 0.1);
+        if (block.wall_health > 0) step_back_from(*this, block, 0.1);
     }
 };
 
@@ -77,7 +78,7 @@ public:
 
 private:
     void shove(ObstacleRecord& block) {
-        if (block.wall_health > 0) set_back(block, bounds(), 0.1);
+        if (block.wall_health > 0) step_back_from(block, *this, 0.1);
     }
 };
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
 
+#include "model/shadow.h"
 #include "runtime/catalog.h"
-#include "zombies/shadow.h"
 #include "zombies/zombie.h"
 #include "zombies/zombie_kinds.h"
 

@@ -1,5 +1,6 @@
 #include "zombies/shambler.h"
 
+#include "model/footing.h"
 #include "model/obstacle_record.h"
 #include "model/vehicle_record.h"
 #include "model/world_borders.h"
@@ -11,9 +12,8 @@ namespace {
 constexpr Range about_turn{160, 200};
 constexpr int quick_turn_delay = 10;
 
-/// -1 before `low`, 1 after `high`, 0 between them.
-int side_of(double value, double low, double high) {
-    return static_cast<int>(value > high) - static_cast<int>(value < low);
+int sign(double value) {
+    return static_cast<int>(value > 0) - static_cast<int>(value < 0);
 }
 
 }  // namespace
@@ -39,14 +39,6 @@ void Shambler::on_hold() {
     if (global().remove && !global().thrive) destroy();
 }
 
-void Shambler::set_back(Instance& mover, const Box& obstacle, double margin) {
-    Vec2 place = mover.position();
-    const Vec2 previous = mover.previous_position();
-    if (const int side = side_of(place.x, obstacle.left, obstacle.right)) place.x = previous.x + side * margin;
-    if (const int side = side_of(place.y, obstacle.top, obstacle.bottom)) place.y = previous.y + side * margin;
-    mover.move_to(place);
-}
-
 void Shambler::reel() {
     zombiestopmoving = true;
     set_speed(reeling_speed);
@@ -66,7 +58,7 @@ void Shambler::meet_block(ObstacleRecord& block) {
 }
 
 bool Shambler::rebound(const Instance& border) {
-    set_back(*this, border.bounds(), 1);
+    step_back_from(*this, border, 1);
     return turn_by(about_turn);
 }
 
@@ -82,7 +74,7 @@ void Shambler::meet_door(Instance& door) {
 void Shambler::stop_at(const Instance& obstacle) {
     end_path();
     set_speed(0);
-    set_back(*this, obstacle.bounds(), 0.1);
+    step_back_from(*this, obstacle, 0.1);
 }
 
 bool Shambler::turn_by(Range degrees) {
@@ -118,8 +110,8 @@ void Shambler::give_way(const VehicleRecord& vehicle) {
     const Vec2 previous = previous_position();
     move_to(previous);
     if (within(kind::humanPC, bystander_range)) return;
-    const Vec2 from = vehicle.position();
-    move_by({0.1 * side_of(previous.x, from.x, from.x), 0.1 * side_of(previous.y, from.y, from.y)});
+    const Vec2 away = previous - vehicle.position();
+    move_by({0.1 * sign(away.x), 0.1 * sign(away.y)});
     if (within(kind::humanPC, bystander_range)) move_to(previous);
 }
 

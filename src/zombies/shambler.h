@@ -22,9 +22,6 @@ protected:
     /// How fast an SMG round pushes it back.
     static constexpr double reeling_speed = -0.01;
 
-    /// Undoes this frame's move on each axis on which `mover` lies beyond `obstacle`, and adds `margin` outward.
-    static void set_back(Instance& mover, const Box& obstacle, double margin);
-
     void reel() override;
     void stop_to_bite();
     void meet_block(ObstacleRecord& block);

@@ -1,6 +1,6 @@
+#include "model/shadow.h"
 #include "model/snowball_record.h"
 #include "runtime/catalog.h"
-#include "zombies/shadow.h"
 #include "zombies/zombie.h"
 #include "zombies/zombie_kinds.h"
 

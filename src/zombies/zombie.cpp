@@ -1,7 +1,5 @@
 #include "zombies/zombie.h"
 
-#include "runtime/path_grid.h"
-
 namespace qx {
 
 void Zombie::on_create() {
@@ -125,21 +123,15 @@ void Zombie::ready_tick() {
 
 void Zombie::plan_tick() {
     arm(plan, random().integer(200, 600));
-    if (global().zombieAI) plan_path_to_hidden_human();
+    if (global().zombieAI && prey_is_hidden()) find_way_to_prey();
     if (!nearer_than(kind::attackhumansshadow, 100)) return;
     lunge = true;
     arm(lunge_end, halved_when_slow(90));
 }
 
-void Zombie::plan_path_to_hidden_human() {
-    if (!global().people_grid || !nearer_than(kind::humanPC, global().aggrorange)) return;
-    const Vec2 prey = nearest(kind::humanPC)->position();
-    if (line_is_clear(prey, kind::wallPC) || stands_inside(kind::door) || stands_inside(kind::block)) return;
-    walk_to(*global().people_grid, prey + random().offset(6), global().zombiespeed);
-}
-
-bool Zombie::stands_inside(Kind group) const {
-    return world().census().any_within(group, Box::around(position(), {}), 0);
+bool Zombie::prey_is_hidden() const {
+    return nearer_than(kind::humanPC, global().aggrorange) &&
+           !line_is_clear(nearest(kind::humanPC)->position(), kind::wallPC);
 }
 
 void Zombie::death_tick() {

@@ -64,8 +64,7 @@ protected:
 private:
     void announce_once();
     void ready_tick();
-    void plan_path_to_hidden_human();
-    bool stands_inside(Kind group) const;
+    bool prey_is_hidden() const;
     void death_tick();
     void horde_tick();
     void burn_tick();

@@ -53,10 +53,11 @@ void ZombieSpawner::on_timer(int /*slot*/) {
     create_here(zombie_to_raise(*this, traits_.brood));
 }
 
-// Shields and water set it moving, as they do any zombie.
-void ZombieSpawner::on_update() {
+// Shields, water and generators push it as they do any zombie, but it is rooted.
+void ZombieSpawner::on_end_update() {
     set_speed(0);
     end_path();
+    move_to(previous_position());
 }
 
 void ZombieSpawner::on_press() {

@@ -24,7 +24,7 @@ public:
     void on_create() override;
     void on_timer(int slot) override;
     void on_press() override;
-    void on_update() override;
+    void on_end_update() override;
 
 private:
     enum Timer { breed };

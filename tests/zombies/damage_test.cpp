@@ -231,7 +231,9 @@ TEST(Remains, AreNeitherUpdatedNorSearchedForContacts) {
     for (std::size_t row = 0; row < kind_tree().size(); ++row) {
         const auto each = static_cast<Kind>(row);
         if (!kind_tree().counts_as(each, kind::destroythese)) continue;
-        EXPECT_FALSE(catalog[each].hooks.has(Hook::update)) << name_of(each);
+        for (const Hook every_frame : {Hook::begin_update, Hook::update, Hook::end_update, Hook::draw_gui}) {
+            EXPECT_FALSE(catalog[each].hooks.has(every_frame)) << name_of(each);
+        }
         EXPECT_TRUE(catalog.partners(each).empty()) << name_of(each);
     }
 }

@@ -1,6 +1,7 @@
 #include "buildings/emplacements/emplacements.h"
 #include "buildings/emplacements/gun_post.h"
 #include "model/fonts.h"
+#include "model/shadow.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "runtime/canvas.h"
@@ -34,9 +35,7 @@ public:
     }
 
     void on_draw(Canvas& canvas) const override {
-        canvas.sprite(
-            sprite(), position() - Vec2{10, 10},
-            {.frame = image_index(), .scale = scale(), .angle = image_angle(), .colour = colour::black, .alpha = 0.3});
+        draw_shadow(canvas, *this, 10);
         draw_self(canvas);
         canvas.text(to_text(occupy), position() - Vec2{0, 3},
                     {.font = GUImenu, .scale = {0.1, 0.1}, .colour = {5000268}, .align = Align::centre});

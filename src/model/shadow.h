@@ -5,14 +5,14 @@
 
 namespace qx {
 
-/// The shadow of something in the air, `height` pixels up and to the left.
-inline void draw_shadow(Canvas& canvas, const Instance& of, double height) {
+/// The shadow of something that stands above the ground, `height` pixels up and to the left.
+inline void draw_shadow(Canvas& canvas, const Instance& of, double height, double alpha = 0.3) {
     canvas.sprite(of.sprite(), of.position() - Vec2{height, height},
                   {.frame = of.image_index(),
                    .scale = of.scale(),
                    .angle = of.image_angle(),
                    .colour = colour::black,
-                   .alpha = 0.3});
+                   .alpha = alpha});
 }
 
 }  // namespace qx
