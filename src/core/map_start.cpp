@@ -19,7 +19,7 @@ constexpr Opening openings[] = {
     {rm_devroom, {100, 100, 2900, 2900}},      {rm_crossroads, {100, 100, 1400, 1400}},
     {rm_neighborhood, {100, 100, 1400, 1400}}, {rm_thebridge, {100, 100, 500, 500}},
     {rm_waste, {100, 100, 500, 900}},          {rm_plains, {100, 100, 500, 500}},
-    {rm_camp, {500, 500, 500, 500}},           {rm_tutorial, {360, 250, 360, 250}},
+    {rm_camp, {500, 500, 500, 500}},           {rm_tutorial, {350, 215, 350, 215}},
 };
 
 void place_camera(Game& game) {
