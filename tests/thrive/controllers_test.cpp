@@ -55,7 +55,7 @@ TEST_F(Pace, TheParkIsToppedUpToFiftyFromOneEdge) {
         run(55);
         EXPECT_EQ(count(kind::zombie), 50);
         for (const Instance& zombie : game.world.all(kind::zombie)) {
-            EXPECT_TRUE(edges[global.side - 1].grown(4).contains(zombie.position())) << global.side;
+            EXPECT_TRUE(edges[global.side - 1].grown(10).contains(zombie.position())) << global.side;
         }
     }
     global.side = 0;

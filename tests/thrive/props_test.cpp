@@ -22,6 +22,7 @@ TEST_F(Hive, TakesShotsByItsOwnTable) {
     for (const auto& [shot, loss, splats, stays] : cases) {
         SCOPED_TRACE(kind_tree()[shot].name);
         enter_bare(rm_camplab, {kind::spawnerzombiethrive, shot});
+        if (shot == kind::flame) create(kind::hazmatflamethrower, {1000, 1000}).stop(0);
         run();
         const double lost = 1000 - first<ZombieRecord>(kind::spawnerzombiethrive)->zombie_health;
         EXPECT_GE(lost, loss.low);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "support/scene.h"
+
+namespace qx {
+
+/// The whole game from its start, and somebody who plays it with the pointer and the keys.
+class Player : public Scene {
+public:
+    /// On the title, with these saves.
+    explicit Player(const MemoryFiles::Contents& saves = {}, std::uint64_t seed = 1);
+
+    /// The saves of somebody who has put this much by and has no camp yet.
+    static MemoryFiles::Contents savings(double material);
+
+    const MemoryFiles::Contents& saves() const { return host.memory.contents; }
+    Instance& frank() const;
+
+    /// A button that stands in the room.
+    void click(Kind button) { tap_room(first(button)->position()); }
+    /// A button of the HUD.
+    void press(Kind button);
+    bool arrives_in(Room room, int limit);
+
+    /// From the title, until the camp Chinook has unloaded.
+    void enter_camp();
+    /// From the camp, until the drop Chinook has unloaded. False if the card led to another room, or to none.
+    bool fly_to(Kind card, Room map);
+    /// Once the pickup Chinook has landed, until the camp Chinook has unloaded. False if Frank did not get there.
+    bool fly_home();
+
+    /// Taps Frank along until he touches `goal` or it is gone. False if there is no way.
+    bool walk_to(Ref goal);
+    /// Walks to the nearest of `group` to which there is a way.
+    bool fetch(Kind group);
+    /// Lets time pass, with Frank's abilities in use.
+    void hold_out(int frames);
+
+    /// Whether Frank's wounds are undone as he gets them, for a test that must not hang on the luck of a fight.
+    bool charmed = true;
+
+private:
+    void follow_frank();
+    void take_hold_of_frank();
+    /// A way to a spot from which he would touch it.
+    std::optional<Path> way_to(const Instance& goal) const;
+};
+
+}  // namespace qx
