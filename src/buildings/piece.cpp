@@ -59,11 +59,15 @@ void Piece::on_update() {
 }
 
 void Piece::on_draw(Canvas& canvas) const {
+    draw_editing_marks(canvas);
+    draw_self(canvas);
+}
+
+void Piece::draw_editing_marks(Canvas& canvas) const {
     if (selected != editing::idle) draw_editing_frame(*this, traits_.frame_reach, canvas);
     if (selected == editing::chosen) {
         draw_hint(host().system() == System::android ? "Double Tap to Drag" : "Right Click to Drag", 0, canvas);
     }
-    draw_self(canvas);
 }
 
 void Piece::refresh_look() {

@@ -54,6 +54,8 @@ protected:
     /// What the build scale adds to a piece's health, and makes of its scale.
     double scale_health() const { return 1000 * (global().xscale + global().yscale); }
     void take_build_scale();
+    /// The square and the hint of a piece that is chosen or dragged.
+    void draw_editing_marks(Canvas& canvas) const;
     /// Writes below the square of a chosen piece; lines count from 0.
     void draw_hint(std::string_view text, int line, Canvas& canvas) const;
 

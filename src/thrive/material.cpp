@@ -3,7 +3,8 @@
 #include <span>
 
 #include "buildings/piece.h"
-#include "gui/styles.h"
+#include "model/fonts.h"
+#include "model/sprites.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
 #include "thrive/hint_flash.h"
@@ -132,7 +133,7 @@ public:
 
     void on_draw(Canvas& canvas) const override {
         draw_self(canvas);
-        canvas.text(to_text(traits_.price) + " Material", position(), text_style::centred(0.3, 0.3));
+        canvas.text(to_text(traits_.price) + " Material", position(), middle_text(0.3));
     }
 
 private:
@@ -172,8 +173,9 @@ public:
     }
 
     void on_draw(Canvas& canvas) const override {
-        Piece::on_draw(canvas);
+        draw_self(canvas);
         canvas.text(to_text(frames_left(yield) / 60.0), position(), middle_text(0.5));
+        draw_editing_marks(canvas);
     }
 
 private:

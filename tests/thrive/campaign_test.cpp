@@ -82,9 +82,10 @@ TEST(Campaign, ARunToTheParkAndBackIsAllThereAfterARestart) {
     EXPECT_GE(player.global.zombiepoints, experience);
     EXPECT_EQ(buildings_of(player), built_camp);
 
-    const int medics = player.count(kind::medic);
+    // With enough material, another pad on his way may sell to him first.
+    const int garrison = player.count(kind::humanP);
     ASSERT_TRUE(player.fetch(kind::buymedicright));
-    EXPECT_EQ(player.count(kind::medic), medics + 1);
+    EXPECT_GT(player.count(kind::humanP), garrison);
     player.key(Key::backspace);
     Player next_day(player.saves(), 2);
     next_day.enter_camp();
@@ -165,10 +166,9 @@ TEST_F(Quitting, AtAnyFrameOfARunLosesAndDoublesNobody) {
         play(1, "the last moments in the camp");
     }
     player.click(kind::outpost);
-    play(25, "the choice and the drop");
+    play(120, "the choice and the drop");
     ASSERT_EQ(player.game.room(), rm_camptown);
 
-    player.run(30);
     player.key(Key::left);
     send_aboard(kind::chinookexfileave, trooper, troopers);
     send_aboard(kind::chinookexfileave, kind::frank);

@@ -10,9 +10,9 @@ TEST_F(Pace, FollowsTheMapTheNightAndTheDays) {
         Room map;
         int night_of_day;  ///< 0 for daytime
         double aggro_range, speed;
-    } cases[] = {{rm_camp16, 0, 300, 0.2},         {rm_camp16, 1, 400, 0.3},          {rm_camp16, 5, 1200, 1},
-                 {rm_camptown, 0, 400, 0.3},       {rm_camptown, 3, 1400, 0.9},       {rm_camplab, 0, 600, 0.3},
-                 {rm_camplab, 2, 1400, 0.6},       {rm_campnewhudson, 0, 600, 0.4},   {rm_campnewhudson, 2, 1400, 0.8},
+    } cases[] = {{rm_camp16, 0, 300, 0.2},      {rm_camp16, 1, 400, 0.3},        {rm_camp16, 5, 1200, 1},
+                 {rm_camptown, 0, 400, 0.3},    {rm_camptown, 3, 1400, 0.9},     {rm_camplab, 0, 600, 0.3},
+                 {rm_camplab, 2, 1400, 0.6},    {rm_campnewhudson, 0, 600, 0.4}, {rm_campnewhudson, 2, 1400, 0.8},
                  {rm_campnewhudson, 3, 2000, 1}};
     for (const auto& [map, night_of_day, aggro_range, speed] : cases) {
         SCOPED_TRACE(std::string(map.name) + " " + std::to_string(night_of_day));

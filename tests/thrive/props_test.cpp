@@ -15,9 +15,9 @@ TEST_F(Hive, TakesShotsByItsOwnTable) {
         Range loss;
         int splats;
         bool stays = false;
-    } cases[] = {{kind::pistolcop, {5, 30}, 1},       {kind::submachine, {1, 5}, 1},
-                 {kind::snipermilitary, {100}, 5},    {kind::snipermilitarynopoints, {10, 30}, 1},
-                 {kind::zoeyfatshot, {300}, 1},       {kind::flame, {1}, 1, true},
+    } cases[] = {{kind::pistolcop, {5, 30}, 1},     {kind::submachine, {1, 5}, 1},
+                 {kind::snipermilitary, {100}, 5},  {kind::snipermilitarynopoints, {10, 30}, 1},
+                 {kind::zoeyfatshot, {300}, 1},     {kind::flame, {1}, 1, true},
                  {kind::sniperzoey, {100}, 0, true}};
     for (const auto& [shot, loss, splats, stays] : cases) {
         SCOPED_TRACE(kind_tree()[shot].name);
