@@ -21,22 +21,10 @@ public:
     void on_tap() override {}
 };
 
-/// One that would drive off the way in which the map has turned it.
-template <class Base>
-class Parked : public Abandoned<Base> {
-public:
-    using Abandoned<Base>::Abandoned;
-
-    void on_create() override {
-        Base::on_create();
-        this->set_direction(this->image_angle());
-    }
-};
-
 /// Its doors never shut, so nobody boards it.
-class EmptyPoliceCar final : public Parked<PoliceCar> {
+class EmptyPoliceCar final : public Abandoned<PoliceCar> {
 public:
-    using Parked::Parked;
+    using Abandoned::Abandoned;
 
     static void contacts(Contacts& on, const GroundTraits& row) {
         PoliceCar::contacts(on, row);
@@ -44,12 +32,12 @@ public:
     }
 
     void on_create() override {
-        Parked::on_create();
+        Abandoned::on_create();
         show(VehicleState::open);
     }
 
     void on_update() override {
-        Parked::on_update();
+        Abandoned::on_update();
         show(intact() ? VehicleState::open : VehicleState::bare);
     }
 };
@@ -93,7 +81,7 @@ void add_abandoned_vehicles(Catalog& catalog) {
     police_car.looks.broken = police_car.looks.burning = police_car.looks.bare;
     catalog.add<EmptyPoliceCar>(police_car);
 
-    catalog.add<Parked<Humvee>>(copy_as(kind::militarytruckthrive, humvee_traits));
+    catalog.add<Abandoned<Humvee>>(copy_as(kind::militarytruckthrive, humvee_traits));
 
     GroundTraits charger = copy_as(kind::militarytruckthrivedrive, humvee_traits);
     charger.health = 40;

@@ -11,6 +11,11 @@ void Airframe::spin(double change) {
     body_.set_image_speed(rotor_ / full_rotor * frames_at_full_rotor);
 }
 
+void Airframe::start_aloft() {
+    spin(full_rotor - rotor_);
+    set_height(full_height);
+}
+
 void Airframe::climb() {
     if (spun_up() && !at_full_height()) set_height(height_ + 1);
 }

@@ -19,6 +19,8 @@ public:
 
     /// Changes the rotor's speed, which stays at 0 or above.
     void spin(double change);
+    /// Puts it at full height with its rotor spun up.
+    void start_aloft();
     /// One frame's climb, if the rotor is up to it.
     void climb();
     /// One frame's descent.

@@ -22,6 +22,7 @@ enum Timer {
     read_air_support = 8,
     air_support_on = 9,
     air_support_off = 10,
+    after_load = 11,
 };
 
 constexpr Seat seats[] = {
@@ -67,6 +68,11 @@ void Chinook::on_create() {
     airframe_.spin(1);
     for (const int slot : {upkeep_timer, zombie_guns, raider_guns, rotor_sound, air_support_on}) arm(slot, 30);
     if (placed_on_water(*this)) destroy();
+    if (origin() == Origin::load) {
+        // What lies under it is known only once the load has given it its angle and scale.
+        land = false;
+        arm(after_load, 1);
+    }
 }
 
 void Chinook::on_timer(int slot) {
@@ -80,6 +86,7 @@ void Chinook::on_timer(int slot) {
         case read_air_support: return arm(airsupport ? air_support_off : air_support_on, 10);
         case air_support_on: airsupport = true; return;
         case air_support_off: airsupport = false; return;
+        case after_load: return stand_or_hover();
         default: return CrewedVehicle::on_timer(slot);
     }
 }
@@ -140,6 +147,12 @@ void Chinook::take_order(Vec2 point) {
     set_out(global().gridairvehicle.get(), point, 0);
     land = airsupport = false;
     set_door(false);
+}
+
+// A save does not say whether it was flying. Over water it must have been, and to stand it there would sink it.
+void Chinook::stand_or_hover() {
+    land = touching(kind::water) == nullptr;
+    if (!land) airframe_.start_aloft();
 }
 
 void Chinook::come_down() {

@@ -35,6 +35,7 @@ private:
     void take_order(Vec2 point) override;
 
     bool standing() const { return land && airframe_.on_ground(); }
+    void stand_or_hover();
     void come_down();
     void fly();
     void upkeep();

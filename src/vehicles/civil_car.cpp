@@ -37,6 +37,7 @@ public:
         occupied = random().integer(1, traits_.most_at_start);
         set_sprite(random().pick(traits_.looks));
         set_scale(0.7);
+        head_as_parked();
         arm(wander_timer, 360);
         arm(pace_timer, 30);
         arm(zombie_watch, 30);

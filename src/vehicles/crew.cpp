@@ -19,6 +19,7 @@ int Crew::aboard(Kind kind) const {
 }
 
 void Crew::board(Instance& unit, Kind kind) {
+    if (total_ == 0) counts_ = {};  // it may have been emptied from outside
     ++counts_[row_of(kind)];
     ++total_;
     unit.destroy();

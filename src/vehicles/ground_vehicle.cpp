@@ -33,6 +33,7 @@ void GroundVehicle::contacts(Contacts& on, const GroundTraits& row) {
 
 void GroundVehicle::on_create() {
     roll_out();
+    set_scale(traits.scale);
     arm(watch_timer, first_tick);
     stoppushing = origin() == Origin::load;
     if (placed_on_water(*this)) destroy();
@@ -40,7 +41,7 @@ void GroundVehicle::on_create() {
 
 void GroundVehicle::roll_out() {
     VehicleHP = traits.health;
-    set_scale(traits.scale);
+    head_as_parked();
     arm(tick_timer, first_tick);
 }
 

@@ -88,7 +88,7 @@ protected:
     /// One of each kind leaves a wreck or an open vehicle.
     void unload();
     void bar_boarding();
-    /// Sets what a new vehicle of its kind starts with, and starts its tick.
+    /// Gives a new vehicle its health and heading, and starts its tick.
     void roll_out();
 
     const GroundTraits& traits;

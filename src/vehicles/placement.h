@@ -5,7 +5,7 @@
 // Where vehicles and aircraft may stand, and how they make room for themselves.
 namespace qx {
 
-/// For a new instance. What a load brings back was in order when it was saved, and is never on water.
+/// For a new instance. What a load brings back was in order when it was saved, and never counts as on water.
 bool placed_on_water(const Instance& placed);
 
 /// -1, 0 or 1 on each axis: the way from `from` to `other`.

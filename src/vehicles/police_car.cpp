@@ -19,7 +19,9 @@ constexpr GroundTraits simple_police_car_traits{
 /// A police car that only maps place. It has no doors, no AI and no markers, and heeds neither pause nor obstacles.
 class SimplePoliceCar final : public Car {
 public:
-    using Car::Car;
+    explicit SimplePoliceCar(const GroundTraits& row) : Car(row) {
+        set_shape(Shape::turning(sprite()->shape.size * look_scale));
+    }
 
     static void contacts(Contacts& on, const GroundTraits& row) {
         Car::contacts(on, row);
@@ -36,11 +38,14 @@ public:
     }
 
     void on_draw(Canvas& canvas) const override {
-        draw_self(canvas);
+        canvas.sprite(sprite(), position(),
+                      {.frame = image_index(), .scale = scale() * look_scale, .angle = image_angle()});
         draw_selection(canvas);
     }
 
 private:
+    /// It keeps the map's scale, and at 1 is as large as any police car.
+    static constexpr double look_scale = 0.5;
     static constexpr double pace = 2;
     static constexpr double arrival_range = 6;
 

@@ -11,13 +11,9 @@ void Vehicle::suffer_raider_fire(Contacts& on) {
     on(kind::semiautorifleraider, &Vehicle::take_raider_round, 10.0);
 }
 
-Vec2 Vehicle::goal_near(Vec2 point) const {
-    constexpr double group_spread = 15;
-    return global().selected ? point : point + random().offset(group_spread);
-}
-
 void Vehicle::set_out(PathGrid* grid, Vec2 point, double pace) {
-    if (grid != nullptr) walk_to(*grid, goal_near(point), pace);
+    constexpr double group_spread = 15;
+    if (grid != nullptr) walk_to(*grid, global().selected ? point : point + random().offset(group_spread), pace);
 }
 
 void Vehicle::roam() {

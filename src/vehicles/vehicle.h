@@ -20,12 +20,12 @@ protected:
     bool manned() const { return occupied > 0; }
 
     double road_speed() const { return global().vehiclespeed * global().delta_factor; }
-    /// Orders are exact only for a unit that was picked by itself.
-    Vec2 goal_near(Vec2 point) const;
-    /// Follows a way to about `point`, if the grid has one.
+    /// Follows a way to about `point`, if the grid has one. Orders are exact only for a unit that was picked by itself.
     void set_out(PathGrid* grid, Vec2 point, double pace);
     /// Drives to anywhere in the room.
     void roam();
+    /// One that a map has parked at an angle heads that way too, with its hull and its headlights.
+    void head_as_parked() { set_direction(image_angle()); }
     void turn_with_heading() { set_image_angle(direction()); }
 
 private:

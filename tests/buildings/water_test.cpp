@@ -25,5 +25,24 @@ TEST(Water, HurtsOnlyHumansWhoActByThemselves) {
     }
 }
 
+TEST(Water, TurnsBackARaiderWhoActsByHimselfAndDrownsAnyOther) {
+    for (const bool by_himself : {false, true}) {
+        Site site;
+        site.build(kind::water);
+        auto& raider = site.create<HumanRecord>(kind::raiderbasic, spot + Vec2{45, 0});
+        site.run(2);
+        raider.AIactivate = by_himself;
+        raider.move_to(spot + Vec2{33, 0});
+        raider.set_direction(180);
+        const double before = raider.human_hp;
+        site.run();
+        ASSERT_EQ(site.count(kind::raiderbasic), by_himself ? 1 : 0);
+        if (!by_himself) continue;
+        EXPECT_NEAR(before - raider.human_hp, 0.1, 1e-9);
+        EXPECT_NEAR(raider.direction(), 0, 1e-9);
+        EXPECT_GT(raider.position().x, spot.x + 33);
+    }
+}
+
 }  // namespace
 }  // namespace qx

@@ -1,6 +1,7 @@
 #include "model/human_record.h"
 #include "model/sprites.h"
 #include "runtime/path_grid.h"
+#include "runtime/room_plan.h"
 #include "vehicles/ground_vehicle.h"
 #include "vehicles/yard.h"
 
@@ -125,6 +126,17 @@ TEST(GroundVehicle, HopsOffTheEdgeOfAWallOnlyWhileNew) {
     EXPECT_EQ(car.position(), beside);
 }
 
+TEST(GroundVehicle, HeadsTheWayThatAMapParkedIt) {
+    Yard yard;
+    yard.game.enter(rm_plains, {.size = {3000, 3000},
+                                .placements = {{.kind = "copcar", .position = {100, 100}, .angle = 90},
+                                               {.kind = "frankiecar", .position = {200, 100}, .angle = 90},
+                                               {.kind = "tank", .position = {300, 100}, .angle = 90},
+                                               {.kind = "civcar", .position = {400, 100}, .angle = 90}}});
+    for (const Instance& vehicle : yard.game.world.all(kind::vehicles)) EXPECT_EQ(vehicle.direction(), 90);
+    EXPECT_EQ(yard.first(kind::frankiecar)->bounds().size(), yard.first(kind::copcar)->bounds().size());
+}
+
 TEST(GroundVehicle, APressSelectsLateAndNeverSends) {
     Yard yard;
     auto& cop = yard.create(kind::cop, {900, 900});
@@ -204,6 +216,16 @@ TEST(PoliceCar, KeepsShotgunsApartFromPistols) {
     yard.right_click_room(Yard::spot);
     yard.run(40);
     EXPECT_EQ(yard.count(kind::copshotgun), 2);
+}
+
+TEST(PoliceCar, ThatAMapEmptiedLetsOutWhoGotIn) {
+    Yard yard;
+    yard.park(kind::copcar).set_field("occupied", 0);
+    yard.create(kind::copshotgun, Yard::spot);
+    yard.run();
+    yard.right_click_room(Yard::spot);
+    yard.run(40);
+    EXPECT_EQ(yard.count(kind::copshotgun), 1);
 }
 
 TEST(Ambulance, FlashesUntilItStandsOnTheCall) {
