@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/operations.h"
+#include "persistence/furniture_variants.h"
 #include "persistence/progress.h"
 #include "persistence/progress_keeper.h"
 #include "persistence/scene_files.h"
@@ -104,6 +105,7 @@ void rebuild_camp(Game& game) {
     const bool has_units = std::ranges::any_of(
         scene, [](const LoadedFile& file) { return &file.set == &save_set::units && file.state == State::sound; });
 
+    const FurnitureVariants variants(game.world);
     for (std::size_t each = 0; each < files.size(); ++each) {
         // In place of an unreadable file the camp keeps what the map gave it.
         if (scene[each].state == State::unreadable) {
@@ -114,6 +116,7 @@ void rebuild_camp(Game& game) {
     }
     if (has_units) game.world.destroy_all(kind::destroythese);
     for (const LoadedFile& file : scene) rebuild(game, file);
+    variants.restore(game.world);
 }
 
 }  // namespace qx

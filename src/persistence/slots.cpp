@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/operations.h"
+#include "persistence/furniture_variants.h"
 #include "persistence/scene_files.h"
 
 namespace qx {
@@ -61,9 +62,11 @@ void rebuild_slot(Game& game, int slot) {
     if (!among(game.room(), slot_rooms)) return;
     const auto scene = read_slot(game, slot);
     if (!scene) return;
+    const FurnitureVariants variants(game.world);
     for (const LoadedFile& file : *scene) game.world.destroy_all(file.set.members);
     game.world.destroy_all(kind::destroythese);
     for (const LoadedFile& file : *scene) rebuild(game, file);
+    variants.restore(game.world);
 }
 
 }  // namespace qx

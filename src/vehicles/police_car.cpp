@@ -1,6 +1,7 @@
 #include "vehicles/police_car.h"
 
 #include "model/sprites.h"
+#include "runtime/canvas.h"
 #include "runtime/catalog.h"
 #include "vehicles/vehicles.h"
 
