@@ -79,9 +79,9 @@ void draw_face(Canvas& canvas, const Cell& cell, const Chinook& chinook) {
         canvas.text(count, cell.centre, text_style::plain());
         return;
     }
-    canvas.text(cell.label, cell.centre, text_style::centred(0.5, 0.5));
+    canvas.text(cell.label, cell.centre - Vec2{0, 10}, text_style::centred(1, 1));
     if (cell.action == Action::air_support && chinook.airsupport) {
-        canvas.text("ON", cell.centre + Vec2{0, 10}, text_style::centred(0.8, 0.8));
+        canvas.text("ON", cell.centre + Vec2{0, 10}, text_style::centred(1, 1));
     }
 }
 

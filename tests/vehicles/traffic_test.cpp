@@ -25,16 +25,15 @@ TEST(Traffic, FillsOnlyTheTownsAndOnlyUpToTheirLimit) {
 }
 
 TEST(Traffic, DrivesTheRoadsOfTheNeighborhood) {
-    constexpr Box town{200, 200, 1300, 1340};
-    constexpr Box blocks[] = {{380, 380, 1120, 740}, {380, 920, 1120, 1160}};  // of gardens and the park
+    constexpr Box gardens{420, 420, 1080, 700};  // behind the driveways
+    constexpr Box park{340, 880, 1160, 1200};
     Yard yard;
     yard.enter(rm_neighborhood);
     double driven = 0;
     const auto strays = [&] {
         for (const Instance& car : yard.game.world.all(kind::civcar)) {
-            if (!car.on_path() || !town.contains(car.position())) continue;
             driven += distance(car.previous_position(), car.position());
-            if (blocks[0].grown(-40).contains(car.position()) || blocks[1].contains(car.position())) return true;
+            if (gardens.contains(car.position()) || park.contains(car.position())) return true;
         }
         return false;
     };
