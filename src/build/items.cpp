@@ -4,6 +4,7 @@
 #include "gui/advert_offer.h"
 #include "gui/item_button.h"
 #include "model/sounds.h"
+#include "model/spawn_codes.h"
 #include "runtime/catalog.h"
 
 namespace qx {
@@ -109,8 +110,7 @@ struct Offer {
 
 constexpr Item piece(Kind kind, const MenuPage& page, int column, int code, const Icon& look,
                      Lock lock = Lock::padlock) {
-    // The codes of walls keep the camera from panning by themselves.
-    const bool drags = code < 1000;
+    const bool drags = code < first_wall_code;
     return {.kind = kind, .page = page, .column = column, .code = code, .lock = lock, .drags = drags, .icon = look};
 }
 
@@ -129,7 +129,7 @@ constexpr Offer offers[] = {
     {piece(kind::brickwallspawn, walls, 5, 1002, icon(spr_brickhorizontal1, 4)), 15},
     {piece(kind::metalwallspawn, walls, 6, 1003, icon(spr_metalhorizontal1, 4)), 20},
 
-    {piece(kind::gate1spawn, gates, 1, 700, icon(spr_barbwiregateleft1, 3)), 100},
+    {piece(kind::gate1spawn, gates, 1, 700, icon(spr_barbwiregateleft1, 2.5)), 100},
 
     {piece(kind::floodlightspawn, lights, 1, 600, icon(spr_floodlights, 3)), 10},
     {piece(kind::lampspawn, lights, 3, 601, icon(spr_lightpole, 1)), 5},

@@ -3,6 +3,7 @@
 
 #include "core/topics.h"
 #include "model/human_record.h"
+#include "model/spawn_codes.h"
 #include "runtime/catalog.h"
 
 namespace qx {
@@ -70,7 +71,6 @@ public:
 private:
     static constexpr double key_step = 10;
     static constexpr double lost_margin = 400;
-    static constexpr int first_wall_code = 1000;
 
     bool camera_is_free() const {
         if (!global().thrive) return true;

@@ -35,8 +35,9 @@ void draw_notices(Canvas& canvas, const Game& game) {
 void draw_free_play_counters(Canvas& canvas, const Game& game) {
     const Globals& global = game.global;
     if (global.infectme) {
+        // Centred, it ends short of the tooltip that is still open from the press that began the mode.
         canvas.text("Click a unit to Infect or use the Select to infect multiple", {1000, 600},
-                    {.font = GUImenu, .scale = {1.5, 1.5}, .colour = yellow});
+                    {.font = GUImenu, .scale = {1.5, 1.5}, .colour = yellow, .align = Align::centre});
     }
     draw_counter(canvas, {40, 10}, "", global.spawn);
     draw_counter(canvas, {40, 30}, "FPS=", game.frame_time().rate);

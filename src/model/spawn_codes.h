@@ -8,6 +8,9 @@
 
 namespace qx {
 
+/// From here on the codes are those of walls, windows and doors. While one is armed, a drag does not pan the camera.
+inline constexpr int first_wall_code = 1000;
+
 /// The ways in which an armed code can reach the map.
 struct SpawnPaths {
     bool tap = false;

@@ -47,8 +47,8 @@ constexpr Item uncounted[] = {
     vehicle(kind::swattruckspawnbutton, cars, 3, 33, "Swat Truck", icon(spr_swat, 2)),
     vehicle(kind::miltarytruckspawnbutton, cars, 5, 32, "Military Humvee", icon(spr_humvee, 2)),
     vehicle(kind::APCspawnbutton, cars, 6, 37, "APC", icon(spr_apc, 1.4)),
-    vehicle(kind::EvacHeli, aircraft, 1, 35, "Evac-Heli", icon(spr_helicopter, 1)),
-    vehicle(kind::chinookspawn, aircraft, 2, 38, "Chinook", icon(spr_chinook, 0.7)),
+    vehicle(kind::EvacHeli, aircraft, 1, 35, "Evac-Heli", icon(spr_helicopter, 1.9)),
+    vehicle(kind::chinookspawn, aircraft, 2, 38, "Chinook", icon(spr_chinook, 1.4)),
 };
 
 constexpr Counter turrets{&MapGlobals::turretspawn};
@@ -60,7 +60,7 @@ constexpr std::pair<Item, Counter> counted[] = {
      {&MapGlobals::allowraidervan, "3/"}},
     {emplacement(kind::towerspawnbutton, 1, 55, "ScoutTower", icon(spr_towershadow, 1)), turrets},
     {emplacement(kind::MGspawnbutton, 2, 56, "360 MG turret", icon(spr_mgturret, 2)), turrets},
-    {emplacement(kind::Turret_spawn, 3, 57, "Auto Turret", icon(spr_turrettier2, 2).under(spr_turrettier2top)),
+    {emplacement(kind::Turret_spawn, 3, 57, "Auto Turret", icon(spr_turrettier2, 3.5).under(spr_turrettier2top)),
      turrets},
 };
 

@@ -2,6 +2,7 @@
 
 #include "model/spawn_codes.h"
 #include "runtime/draw_list.h"
+#include "runtime/room_plan.h"
 #include "support/menu_scene.h"
 
 namespace qx {
@@ -116,17 +117,27 @@ TEST(BuildTools, TheScaleStepsAtTheReleaseAndWithinItsBounds) {
     EXPECT_EQ(after(reset, 1), Vec2{});
 }
 
-std::optional<SpriteDraw> last_world_sprite(const Scene& scene) {
+std::vector<SpriteDraw> world_sprites(const Scene& scene) {
     DrawList list;
     scene.game.draw(list);
-    if (list.world.empty()) return std::nullopt;
-    return std::get<SpriteDraw>(list.world.back());
+    std::vector<SpriteDraw> sprites;
+    for (const Draw& draw : list.world) {
+        if (const auto* sprite = std::get_if<SpriteDraw>(&draw)) sprites.push_back(*sprite);
+    }
+    return sprites;
+}
+
+bool look_alike(const SpriteDraw& a, const SpriteDraw& b) {
+    return a.sprite == b.sprite && a.x == b.x && a.y == b.y && a.angle == b.angle &&
+           std::abs(a.scale_x - b.scale_x) < 1e-5 && std::abs(a.scale_y - b.scale_y) < 1e-5;
 }
 
 TEST(BuildPreview, ShowsEachPieceAsAndWhereTheReleaseBuildsIt) {
     for (const SpawnCode& row : spawn_codes()) {
         SCOPED_TRACE(row.code);
         Scene scene;
+        // The material generator shows only in the camp.
+        scene.game.enter(rm_camp, {.size = {3000, 3000}});
         scene.create(kind::overlaybuild);
         scene.game.input.move_pointer({600, 400});
         scene.run();
@@ -135,17 +146,14 @@ TEST(BuildPreview, ShowsEachPieceAsAndWhereTheReleaseBuildsIt) {
         scene.global.xscale = 0.4;
         scene.global.yscale = 0.2;
 
-        const auto preview = last_world_sprite(scene);
-        ASSERT_EQ(preview.has_value(), row.paths.release);
-        if (!preview) continue;
-        EXPECT_EQ((Vec2{preview->x, preview->y}), (Vec2{595, 395}));
+        const auto preview = world_sprites(scene);
+        ASSERT_EQ(preview.size(), row.paths.release ? 1 : 0);
+        if (preview.empty()) continue;
 
-        // Guns and the material generator belong to other features, which size and turn them.
-        if (row.layer == layer::Towers || row.code == material_generator) continue;
-        const Instance& piece = scene.create(row.kind);
-        EXPECT_NEAR(preview->scale_x, piece.scale().x, 1e-5);
-        EXPECT_NEAR(preview->scale_y, piece.scale().y, 1e-5);
-        EXPECT_EQ(preview->angle, piece.image_angle());
+        scene.global.spawn = 0;
+        scene.create(row.kind, {595, 395});
+        const auto as_previewed = [&](const SpriteDraw& built) { return look_alike(built, preview.front()); };
+        EXPECT_TRUE(std::ranges::any_of(world_sprites(scene), as_previewed));
     }
 }
 

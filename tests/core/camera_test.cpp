@@ -1,3 +1,4 @@
+#include "app/catalogue.h"
 #include "core/core_scene.h"
 
 namespace qx {
@@ -109,6 +110,26 @@ TEST_F(View, InRoduzaItPansOnlyWhileItIsFreeOfFrank) {
     run(3);
     EXPECT_EQ(global.zoom_level, 0.3);
     EXPECT_GT(drag_distance(), 250);
+}
+
+TEST(RoduzaView, FollowsFrankAsHeWalksUntilItIsFreedOfHim) {
+    CoreScene scene(catalogue());
+    scene.open_roduza(rm_camptown);
+    const Instance& frank = scene.create(kind::frank, {2000, 2000});
+    const auto gap = [&] { return distance(scene.game.camera.view().centre(), frank.position()); };
+    scene.run(200);
+    EXPECT_LT(gap(), 10);
+
+    scene.tap_room({2100, 2000});
+    scene.game.input.key_down(Key::a);
+    scene.run(120);
+    EXPECT_GT(frank.position().x, 2030);
+    EXPECT_LT(gap(), 20);
+
+    scene.global.showgui = hud_page::units;
+    scene.tap(spot::lock_on_hero);
+    scene.run(20);
+    EXPECT_GT(gap(), 100);
 }
 
 TEST_F(View, ARoduzaMapMayHoldItOnAPointForHalfASecond) {

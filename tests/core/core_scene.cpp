@@ -37,7 +37,9 @@ const Catalog& shared_catalog() {
 
 }  // namespace
 
-CoreScene::CoreScene() : Scene(shared_catalog()) {
+CoreScene::CoreScene() : CoreScene(shared_catalog()) {}
+
+CoreScene::CoreScene(const Catalog& catalog) : Scene(catalog) {
     open_map();
 }
 

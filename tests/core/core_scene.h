@@ -19,10 +19,12 @@ inline constexpr Vec2 close{1520, 50}, pause{1770, 50}, mute{1870, 50}, stay{760
 inline constexpr Vec2 map{900, 600};
 }  // namespace spot
 
-/// A Free Play map in which only the core acts. All other kinds are boxes of 10 x 10 that do nothing.
+/// An empty Free Play map.
 class CoreScene : public Scene {
 public:
+    /// Only the core acts. All other kinds are boxes of 10 x 10 that do nothing.
     CoreScene();
+    explicit CoreScene(const Catalog& catalog);
 
     /// Starts an empty map afresh under the name of `room`, with the controllers and HUD of its mode.
     void open_map(Room room = rm_arena);

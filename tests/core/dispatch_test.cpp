@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/catalogue.h"
 #include "core/core_scene.h"
 #include "model/spawn_codes.h"
 
@@ -7,7 +8,7 @@ namespace qx {
 namespace {
 
 struct Dispatch : testing::Test, CoreScene {
-    Dispatch() { steady_camera(); }
+    Dispatch() : CoreScene(catalogue()) { steady_camera(); }
 
     /// What `action` leaves on the map with `code` armed. It is removed again.
     template <class Action>
@@ -37,11 +38,15 @@ struct Dispatch : testing::Test, CoreScene {
         if (!wanted) return;
         EXPECT_TRUE(kind_tree().counts_as(placed.back().kind, group));
         EXPECT_EQ(placed.back().layer, layer);
-        EXPECT_EQ(placed.back().position, at);
+        // It has had a frame in which to move.
+        EXPECT_LT(distance(placed.back().position, at), 3);
     }
 
     void check_unit_code(const SpawnCode& row) {
-        const SpawnPaths open = global.allow ? row.paths : row.free_paths;
+        const bool free = std::set{1, 11, 12, 13, 111, 112, 113}.contains(row.code);
+        const SpawnPaths without_unlock{
+            .tap = free || row.code == 41, .paint = free || row.code == 21 || row.code == 23, .spawner = free};
+        const SpawnPaths open = global.allow ? row.paths : without_unlock;
         global.spawner = false;
         expect_placed(tapped(row.code), open.tap, row.kind, row.layer);
         global.dragging = 1;
@@ -90,7 +95,7 @@ TEST_F(Dispatch, AHeroIsPlacedOnlyWhileHeIsMissing) {
     global.spawn = 81;
     for (int life = 0; life < 2; ++life) {
         tap(spot::map);
-        tap(spot::map);
+        tap(spot::map + Vec2{100, 0});
         EXPECT_EQ(count(kind::jackhero), 1);
         game.world.destroy_all(kind::jackhero);
     }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/catalogue.h"
 #include "core/core_scene.h"
 #include "core/soundtrack.h"
 #include "model/sprites.h"
@@ -67,7 +68,6 @@ TEST_F(Map, OnlyARoduzaMissionGetsMaterialAndAPickup) {
 
 TEST_F(Map, RoduzaHushesTheZombiesAndFreePlayRestoresThem) {
     open_roduza(rm_camp);
-    EXPECT_EQ(first(kind::globalnight)->frames_left(timer_slot::daynighttoggle), 5000);
     run(1000);
     for (const SoundId sound : zombie_sounds) EXPECT_LE(game.audio.gain(sound), 0.1 + step_tolerance);
 
@@ -94,6 +94,12 @@ TEST_F(Map, ADayLasts35400Frames) {
     EXPECT_EQ(global.zombiehealth, 1.5);
     EXPECT_EQ(run_until([&] { return global.night; }, 40'000), 20'800);
     EXPECT_EQ(global.daynighttime, 0.01);
+}
+
+TEST(RoduzaMap, DuskFallsByItself) {
+    CoreScene scene(catalogue());
+    scene.open_roduza(rm_camp);
+    EXPECT_EQ(scene.run_until([&] { return scene.global.daynighttime > 0; }, 6000), 5002);
 }
 
 TEST_F(Map, TheVeilIsAsDarkAsTheHourAndItsLightsHaveTheirConditions) {
