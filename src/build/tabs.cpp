@@ -15,7 +15,8 @@ public:
 
     void on_create() override {
         const Box back[] = {Button(button_style::tab).rectangle(tab_slot(6))};
-        anchor_ = clear_of(back, {1311, 781}, {-1, 0});
+        // Level with the other tabs at the top, however high the screen is.
+        anchor_ = clear_of(back, {1311, back[0].top + tab_.style.size.y / 2}, {-1, 0});
     }
 
     Vec2 anchor() const override { return anchor_; }

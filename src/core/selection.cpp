@@ -11,10 +11,14 @@ namespace {
 /// The rubber band of the Select button. One press buys one box.
 class SelectionBox final : public Actor {
 public:
+    /// A quick pointer is already well on its way by the time that it counts as dragging.
+    void on_press_anywhere(MouseButton button) override {
+        if (button == MouseButton::left) start_ = end_ = pointer();
+    }
+
     void on_gesture(Gesture gesture) override {
         if (gesture == Gesture::drag_start) {
             show_square = true;
-            start_ = end_ = pointer();
         } else if (gesture == Gesture::drag_end) {
             show_square = false;
             global().select_units = false;

@@ -58,7 +58,7 @@ void AbilityButton::shade_picture(Canvas& canvas) const {
 void AbilityButton::draw_training(Canvas& canvas) const {
     const auto [key, points] = ability.training;
     if (points > 0) draw_shadowed(canvas, anchor(), {to_text(points) + " XP", {0, 29}, points_style}, {0, 1});
-    canvas.text(std::string(1, static_cast<char>(key)), anchor(), key_style);
+    canvas.text(std::string(1, static_cast<char>(key)), anchor() + Vec2{-70, -66}, key_style);
 }
 
 }  // namespace qx

@@ -151,7 +151,7 @@ TEST_F(Hud, SelectBuysOneBoxOfHumansAndTheJailer) {
     Instance& outside = create(kind::cop, {706, 500});
     tap(spot::select);
     outside.selected = global.showcode = true;
-    drag({400, 400}, {700, 600});
+    drag({400, 400}, {700, 600}, 1);
     EXPECT_TRUE(inside.selected && jailer.selected);
     EXPECT_FALSE(outside.selected || car.selected || global.showcode || global.select_units);
 

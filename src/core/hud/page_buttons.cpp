@@ -119,7 +119,11 @@ private:
 /// The panel behind the open page. A map creates it before the buttons, which are then drawn over it.
 class PageBackground final : public Actor {
 public:
-    void on_draw_gui(Canvas& canvas) const override { canvas.sprite(panel(), {0, camera().port.y}); }
+    void on_draw_gui(Canvas& canvas) const override {
+        const Vec2 corner{0, camera().port.y};
+        canvas.sprite(panel(), corner);
+        if (global().showgui == hud_page::build && !global().thrive) canvas.sprite(spr_scalewell, corner);
+    }
 
 private:
     SpriteId panel() const {
