@@ -116,7 +116,11 @@ void add_lights(Catalog& catalog) {
     catalog.add<Lamp>(lamp);
     catalog.add<Campfire>(campfire(kind::campfirerotate, spr_campfire));
     catalog.add<DeadCampfire>(campfire(kind::campfiredead, spr_campfiredead));
-    for (const auto& traits : markers) catalog.add<LightMarker>(traits);
+    for (const auto& traits : markers) {
+        auto& marker = catalog.add<LightMarker>(traits);
+        // Roofs share its layer, and one that a load creates anew would lie on top of them.
+        if (traits.look == spr_ceilinglamp) marker.drawn_on = layer::Towers;
+    }
 }
 
 }  // namespace qx
