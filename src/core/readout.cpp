@@ -67,8 +67,11 @@ void draw_roduza_counters(Canvas& canvas, const Game& game) {
 
 void draw_readout(Canvas& canvas, const Game& game) {
     const Globals& global = game.global;
+    const bool page_open = global.showgui != hud_page::closed;
+    // White figures are lost on pale ground without it.
+    if (page_open) canvas.rectangle({0, 0, 345, 182}, {.colour = colour::black, .alpha = 0.45});
     draw_notices(canvas, game);
-    if (global.showgui != hud_page::closed) {
+    if (page_open) {
         if (global.thrive) {
             draw_roduza_counters(canvas, game);
         } else {
