@@ -100,7 +100,7 @@ bool Player::fetch(Kind group) {
 void Player::hold_out(int frames) {
     while (frames-- > 0) {
         auto* hero = first<HumanRecord>(kind::frank);
-        if (hero != nullptr && charmed) hero->human_hp = 1000;
+        if (hero != nullptr) hero->human_hp = 1000;
         if (hero != nullptr && hero->within(kind::zombie, 20)) {
             key(game.random.pick({Key::digit1, Key::digit2, Key::digit3}));
         } else {

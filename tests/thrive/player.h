@@ -33,11 +33,9 @@ public:
     bool walk_to(Ref goal);
     /// Walks to the nearest of `group` to which there is a way.
     bool fetch(Kind group);
-    /// Lets time pass, with Frank's abilities in use.
+    /// Lets time pass, with Frank's abilities in use. His wounds are undone as he gets them, so that no test hangs on
+    /// the luck of a fight.
     void hold_out(int frames);
-
-    /// Whether Frank's wounds are undone as he gets them, for a test that must not hang on the luck of a fight.
-    bool charmed = true;
 
 private:
     void follow_frank();
