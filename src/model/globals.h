@@ -87,8 +87,6 @@ struct MapGlobals : Anchors {
 
     // Selection and orders
     bool selected = false;  ///< one unit was picked by a tap, so orders aim exactly
-    int totalselected = 0;
-    int showmultipleicons = 0;
     bool patrolmode = false;
     bool showcode = false;  ///< a hazmat is selected, so its mode buttons show
     bool loadcivilians = false;

@@ -18,7 +18,6 @@ public:
     bool AIactivate = false;  ///< it acts by itself and takes no orders
     bool patrolling = false;
     bool stophere = false;  ///< it has arrived, and stops those who bump into it
-    int pushme = 0;         ///< a crowd pushes it aside while this is 0
     bool spinonce = true;   ///< it may turn away from a block or from water
 
     int weaponchoice = 0;

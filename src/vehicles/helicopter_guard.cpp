@@ -56,7 +56,7 @@ void HelicopterGuard::meet_wall(Instance& wall) {
         move_to(previous_position());
         set_speed(0);
     }
-    edge_away_from(wall);
+    edge_away(*this, wall);
 }
 
 void HelicopterGuard::meet_helicopter(HelicopterRecord& helicopter) {

@@ -168,14 +168,14 @@ TEST_F(Hud, ControlGoesToAllHumansButOnlyToSelectedVehicles) {
     auto& cop = create<HumanRecord>(kind::cop);
     auto& chosen = create<VehicleRecord>(kind::copcar);
     const auto& parked = create<VehicleRecord>(kind::copcar);
-    cop.selected = chosen.selected = cop.pushme = 1;
+    cop.selected = chosen.selected = 1;
     tap(spot::ai_control);
     EXPECT_TRUE(cop.AIcontrol && chosen.AIcontrol);
     EXPECT_FALSE(parked.AIcontrol);
     EXPECT_EQ(run_until([&] { return !cop.selected; }, 60), 28);
 
     tap(spot::human_control);
-    EXPECT_FALSE(cop.AIcontrol || chosen.AIcontrol || cop.pushme);
+    EXPECT_FALSE(cop.AIcontrol || chosen.AIcontrol);
 }
 
 TEST_F(Hud, TheStickFollowsAThumbAsFarAsItsRimAndSpringsBack) {

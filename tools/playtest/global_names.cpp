@@ -24,7 +24,7 @@ constexpr NamedGlobal named_globals[] = {
     GLOBAL(menucategory), GLOBAL(category), GLOBAL(page), GLOBAL(Placeobject), GLOBAL(dragging), GLOBAL(spawner),
     GLOBAL(remove), GLOBAL(select_units), GLOBAL(keyboard), GLOBAL(areyousure), GLOBAL(cantusespawner),
     GLOBAL(cantusespawnertimer), GLOBAL(tooltips), GLOBAL(theangle), GLOBAL(xscale), GLOBAL(yscale),
-    GLOBAL(barricadeselected), GLOBAL(selected), GLOBAL(totalselected), GLOBAL(showmultipleicons), GLOBAL(patrolmode),
+    GLOBAL(barricadeselected), GLOBAL(selected), GLOBAL(patrolmode),
     GLOBAL(showcode), GLOBAL(loadcivilians), GLOBAL(aggrorange), GLOBAL(zombiespeed), GLOBAL(zombiehealth),
     GLOBAL(theinfectchance), GLOBAL(infectrange), GLOBAL(infectme), GLOBAL(peacemode), GLOBAL(destructible),
     GLOBAL(bodies), GLOBAL(zombieAI), GLOBAL(repopulate), GLOBAL(weather), GLOBAL(performanceboost), GLOBAL(hordemode),

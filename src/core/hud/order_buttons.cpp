@@ -65,10 +65,7 @@ public:
     HumanControlButton() : OrderButton(&Anchors::farlefty2) {}
 
 private:
-    void press() override {
-        hand_control(false);
-        for (auto& human : world().all<HumanRecord>(kind::humanPC)) human.pushme = 0;
-    }
+    void press() override { hand_control(false); }
 
     void draw(Canvas& canvas) const override {
         draw_face(canvas);

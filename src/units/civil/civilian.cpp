@@ -1,5 +1,6 @@
 #include "units/civil/civilian.h"
 
+#include "model/footing.h"
 #include "model/helicopter_record.h"
 #include "model/vehicle_record.h"
 #include "runtime/contacts.h"
@@ -227,7 +228,7 @@ void Civilian::meet_zombie() {
 }
 
 void Civilian::meet_block(Instance& block) {
-    back_out_of(block, 0.2);
+    step_back_from(*this, block, 0.2);
     if (spend_spin(20)) face(direction() + about_face());
     if (!global().pause && nearer_than(kind::zombie, 50)) {
         walk(*this, position() + random().offset(60), path_pace(global()));

@@ -32,7 +32,6 @@ public:
     void on_create() override;
     void on_timer(int slot) override;
     void on_update() override;
-    void on_press() override {}
     void on_pointer_enter() override;
 
 protected:

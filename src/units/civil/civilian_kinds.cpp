@@ -1,3 +1,4 @@
+#include "model/footing.h"
 #include "runtime/catalog.h"
 #include "units/civil/civilian.h"
 
@@ -37,7 +38,7 @@ protected:
     }
 
     void meet_block(Instance& block) override {
-        back_out_of(block, 0.1);
+        step_back_from(*this, block, 0.1);
         if (spend_spin(3)) set_image_angle(image_angle() + about_face());
     }
 

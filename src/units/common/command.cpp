@@ -75,7 +75,7 @@ void Command::take_name() {
 
 void Command::draw_name(Canvas& canvas) const {
     const NameLabel& label = traits_.label;
-    if (message.empty() || label.scale == 0 || owner_.global().performanceboost) return;
+    if (message.empty() || owner_.global().performanceboost) return;
     if (!label.at_any_zoom && owner_.global().zoomed_out()) return;
 
     const Vec2 at = owner_.position() - Vec2{1, label.rise};

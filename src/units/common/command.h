@@ -8,7 +8,7 @@
 namespace qx::units {
 
 struct NameLabel {
-    double scale = 0.2;  ///< 0 for a kind that never shows its name
+    double scale = 0.2;
     double rise = 12;
     bool at_any_zoom = false;
 };

@@ -1,7 +1,5 @@
 #include "units/common/human.h"
 
-#include "model/footing.h"
-#include "model/operations.h"
 #include "model/snowball_record.h"
 #include "runtime/contacts.h"
 
@@ -37,13 +35,6 @@ void Human::player_side_contacts(Contacts& on) {
 void Human::contacts(Contacts& on) {
     player_side_contacts(on);
     for (const Wound& wound : raider_wounds) on(wound.bullet, &Human::take_enemy_bullet, wound.damage);
-}
-
-void Human::on_press() {
-    if (AIcontrol) return;
-    deselect_humans(game());
-    global().spawn = 0;
-    selected = 1;
 }
 
 void Human::on_hold() {
@@ -126,10 +117,6 @@ void Human::attract_zombies() const {
 
 void Human::mark_for_eradication() const {
     if (global().eradicate && near_hazmat() && !screened()) create_here(kind::attackall);
-}
-
-void Human::back_out_of(const Instance& block, double nudge) {
-    step_back_from(*this, block, nudge);
 }
 
 bool Human::spend_spin(double zombie_range) {

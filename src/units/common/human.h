@@ -25,7 +25,6 @@ public:
     /// Of a `humanP`: those, and raiders' bullets.
     static void contacts(Contacts& on);
 
-    void on_press() override;
     void on_hold() override;
     void on_outside_room() override { perish(); }
 
@@ -57,8 +56,6 @@ protected:
     bool near_hazmat() const { return within(kind::hazmat, 100); }
     void mark_for_eradication() const;
 
-    /// Takes back its last step into the block, and a little more.
-    void back_out_of(const Instance& block, double nudge);
     /// True once per `spinonce`, unless a zombie is within `zombie_range`.
     bool spend_spin(double zombie_range);
     double about_face() const { return random().real(140, 220); }

@@ -155,7 +155,7 @@ bool Unit::open_to_bite() {
 
 void Unit::suffer_bite() {
     if (infected_by_bites()) infect();
-    human_hp -= global().zoomed_out() ? traits.bite.damage_when_far : traits.bite.damage;
+    human_hp -= global().zoomed_out() ? Bite::damage_when_far : traits.bite.damage;
     start_dripping();
     bleed_from_bite();
 }

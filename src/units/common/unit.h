@@ -110,7 +110,6 @@ protected:
     bool open_to_bite();
     void suffer_bite();
     void start_dripping();
-    void edge_away_from(const Instance& other) { edge_away(*this, other); }
 
     /// `offsets` are measured from its position.
     void draw_reload_gauge(Canvas& canvas, const Box& offsets, double percent) const;

@@ -1,3 +1,4 @@
+#include "model/footing.h"
 #include "units/common/unit.h"
 
 // How a unit walks by itself, and what it bumps into.
@@ -70,14 +71,14 @@ void Unit::meet_human(HumanRecord& other) {
     if (pushmecountdown_ > 0) --pushmecountdown_;
     const auto push = traits.crowding.push;
     const bool gives_way = push == Crowding::Push::always || (push == Crowding::Push::unless_AIcontrol && !AIcontrol);
-    if (!gives_way || pushmecountdown_ > 0 || pushme != 0 || global().pause || within(kind::wallP, 5)) return;
-    edge_away_from(other);
+    if (!gives_way || pushmecountdown_ > 0 || global().pause || within(kind::wallP, 5)) return;
+    edge_away(*this, other);
     pushmecountdown_ = 3;
 }
 
 void Unit::meet_block(Instance& block) {
     if (!has(traits.ai.blocked_under)) return;
-    back_out_of(block, 0.1);
+    step_back_from(*this, block, 0.1);
     if (!spend_spin(3)) return;
     if (traits.ai.blocks_turn_heading) {
         face(direction() + about_face());

@@ -55,8 +55,9 @@ struct Bite {
     /// What lets a unit that has been shot rise after all.
     enum class Taint : std::uint8_t { nothing, bite, unscreened_touch, any_touch };
 
+    static constexpr double damage_when_far = 5;
+
     double damage = 1.5;
-    double damage_when_far = 5;
     bool screened_off = true;  ///< a screening marker close by wards it off
     bool infects = true;
     Taint taint = Taint::nothing;

@@ -30,7 +30,7 @@ private:
             move_to(previous_position());
             set_speed(0);
         }
-        edge_away_from(wall);
+        edge_away(*this, wall);
     }
 
     void meet_fat_shot() {

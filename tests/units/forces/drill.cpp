@@ -1,6 +1,7 @@
 #include "units/forces/drill.h"
 
 #include "runtime/catalog.h"
+#include "units/civil/civil.h"
 #include "units/military/military.h"
 #include "units/services/services.h"
 
@@ -10,6 +11,7 @@ namespace {
 const Catalog& drill_catalog() {
     static const Catalog catalog = [] {
         Catalog forces(kind_tree());
+        add_civil(forces);
         add_military(forces);
         add_services(forces);
         fill_with_props(forces);

@@ -10,8 +10,10 @@ namespace qx {
 
 /// Counts as a raider, but in a drill neither shoots back nor falls.
 inline constexpr Kind still_raider = kind::attackmeshadowraider1;
+/// The same on the player's side.
+inline constexpr Kind still_human = kind::attackmeraiders;
 
-/// A scene in which only soldiers, raiders and the services act. Zombies stand still, and shots lie where they fell.
+/// A scene in which only humans act. Zombies stand still, and shots lie where they fell.
 class Drill : public PropScene {
 public:
     explicit Drill(std::uint64_t seed = 1);

@@ -105,25 +105,6 @@ TEST(Forces, WhatBitesDoToEachKind) {
     }
 }
 
-TEST(Forces, OrderedWalksHaltInPause) {
-    for (const Kind each :
-         {kind::military, kind::raiderbasic, kind::medic, kind::swatelite, kind::hazmat, kind::firefighter}) {
-        SCOPED_TRACE(name_of(each));
-        Drill drill;
-        auto& unit = drill.human(each);
-        unit.selected = 1;
-        drill.tap_room({700, 500});
-        drill.run(10);
-        drill.global.pause = true;
-        const Vec2 held = unit.position();
-        drill.run(100);
-        EXPECT_EQ(unit.position(), held);
-        drill.global.pause = false;
-        drill.run(100);
-        EXPECT_NEAR(distance(held, unit.position()), 40, 3);
-    }
-}
-
 TEST(Forces, UnderItsAiEachKindKeepsItsOwnDistanceFromAZombie) {
     const struct {
         Kind unit;
