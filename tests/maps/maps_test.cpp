@@ -19,9 +19,16 @@ struct MapCase {
     Room room;
     Vec2 outdoors;                  ///< open ground, from which people set out
     std::vector<Vec2> road_ends{};  ///< a vehicle gets from the first to each of the others
+    Box locked{};                   ///< shut by design
 };
 
+constexpr Box lab_cells{1264, 412, 1360, 668};
+
 const MapCase maps[] = {
+    {rm_crossroads, {750, 400}, {{750, 50}, {750, 1450}, {50, 750}, {1450, 750}, {1000, 1130}, {990, 300}}},
+    {rm_lab, {960, 1016}, {{50, 1016}, {1870, 1016}, {508, 200}, {1412, 200}, {335, 750}}, lab_cells},
+    {rm_waste, {300, 262}, {{300, 50}, {50, 262}, {420, 1150}, {780, 310}}},
+    {rm_thebridge, {214, 320}, {{50, 320}, {850, 320}, {214, 50}}},
     {rm_tutorial, {360, 290}, {{50, 290}, {670, 290}, {500, 450}}},
     {rm_plains, {640, 560}, {{50, 350}, {1310, 535}, {320, 260}}},
     {rm_thriveroom, {830, 610}, {{50, 650}, {1450, 740}, {770, 50}, {755, 1450}}},
@@ -105,6 +112,7 @@ TEST_P(Maps, HaveNoSealedPlace) {
     std::vector<std::string> sealed;
     for (double y = 100; y <= size.y - 100; y += spacing) {
         for (double x = 100; x <= size.x - 100; x += spacing) {
+            if (map.locked.contains({x, y})) continue;
             if (roomy({x, y}) && !can_walk_to({x, y})) sealed.push_back(describe("ground", {x, y}));
         }
     }
@@ -128,6 +136,37 @@ TEST_P(Maps, LetVehiclesDriveTheirRoads) {
 
 INSTANTIATE_TEST_SUITE_P(All, Maps, testing::ValuesIn(maps),
                          [](const auto& each) { return std::string(each.param.room.name); });
+
+TEST(LabFacility, KeepsItsCellsShutUntilNightfall) {
+    Scene scene;
+    scene.enter(rm_lab);
+    const int captives = scene.count(kind::zombie);
+    ASSERT_GT(captives, 0);
+    scene.run(1000);
+    ASSERT_EQ(scene.count(kind::zombie), captives);
+    PathGrid& grid = *scene.global.people_grid;
+    const Vec2 hall{900, 540};
+    const Vec2 cells[] = {{1310, 444}, {1310, 508}, {1310, 572}, {1310, 636}};
+    for (const Instance& captive : scene.game.world.all(kind::zombie)) {
+        EXPECT_TRUE(lab_cells.contains(captive.position()));
+    }
+    for (const Vec2 cell : cells) EXPECT_FALSE(grid.plan(cell, hall)) << describe("the cell", cell);
+
+    scene.global.night = true;
+    scene.run(400);
+    for (const Vec2 cell : cells) EXPECT_TRUE(grid.plan(cell, hall)) << describe("the cell", cell);
+}
+
+TEST(TheBridge, IsTheOnlyWayOverTheRiver) {
+    Scene scene;
+    scene.enter(rm_thebridge);
+    scene.create(kind::brickvertical, {400, 320}).set_scale({1, 4});
+    scene.run(2);
+    PathGrid& grid = *scene.global.people_grid;
+    EXPECT_TRUE(grid.plan({214, 320}, {380, 320}));
+    EXPECT_TRUE(grid.plan({850, 320}, {420, 320}));
+    EXPECT_FALSE(grid.plan({214, 320}, {850, 320}));
+}
 
 TEST(Missions, DropFrankOnOpenGroundWithTimeToLookAround) {
     for (const Room mission : mission_maps) {
