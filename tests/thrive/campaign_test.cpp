@@ -12,6 +12,8 @@
 namespace qx {
 namespace {
 
+constexpr double medic_price = 200;
+
 /// How many there are of each kind that can travel, on the ground or aboard.
 std::map<std::string_view, int> force_of(const Player& player) {
     std::map<std::string_view, int> force;
@@ -30,41 +32,68 @@ std::multiset<std::tuple<Kind, double, double>> buildings_of(const Player& playe
     return buildings;
 }
 
-void build_sandbags(Player& player, Vec2 gui) {
+/// Takes down one of the camp's barricades with the Remove tool.
+void sell(Player& player, Kind barricade) {
+    const Vec2 spot = player.first(barricade)->position();
+    player.look_at(spot);
+    player.press(kind::removebutton);
+    player.tap_room(spot);
+    player.press(kind::removebutton);
+}
+
+void build_planks(Player& player, Vec2 spot) {
+    player.look_at(spot);
     for (const Kind button : {kind::bringupGUIBuildings, kind::wallsandbarricadescategory, kind::barricadescategory}) {
         player.press(button);
     }
-    player.drag(player.first<GuiButton>(kind::barricadespawnsandbag)->anchor(), gui);
+    player.drag(player.first<GuiButton>(kind::barricadespawnwoodsmall)->anchor(), player.game.camera.to_gui(spot));
     player.press(kind::bringupGUIBuildings);
 }
 
-/// Which survivors are there is drawn anew on every visit. False if none can be reached.
-bool rescue_somebody(Player& player) {
+/// Which survivors are there is drawn anew on every visit. Null if none can be reached.
+const Instance* rescue_somebody(Player& player) {
     for (const Kind waiting : {kind::savemecop, kind::savememilitia, kind::savememedic, kind::militarythrive}) {
         while (player.fetch(waiting)) {
-            const Instance* newest = nullptr;
             player.hold_out(31);
-            for (const Instance& human : player.game.world.all(kind::humanP)) newest = &human;
-            if (newest->origin() == Origin::play && newest != &player.frank()) return true;
+            for (const BoardingRow& row : boarding_table) {
+                for (const Instance& unit : player.game.world.all(row.kind)) {
+                    if (unit.origin() == Origin::play) return &unit;
+                }
+            }
         }
     }
-    return false;
+    return nullptr;
 }
 
-TEST(Campaign, ARunToTheParkAndBackIsAllThereAfterARestart) {
-    Player player(Player::savings(300));
+/// Until dusk, or until it would buy a medic.
+void gather_material(Player& player) {
+    for (const Kind pile : {kind::woodmatevenmore, kind::woodmatmore, kind::woodmat}) {
+        while (!player.global.night && player.global.credits <= medic_price && player.fetch(pile)) {}
+    }
+}
+
+// All by pointer and keys, but for the health of Frank and of the survivor (see `Player::hold_out`).
+TEST(Campaign, ANewPlayersRunToTheParkAndBackIsAllThereAfterARestart) {
+    Player player;
     player.enter_camp();
     ASSERT_EQ(player.game.room(), rm_camp);
-    const auto bare_camp = buildings_of(player);
-    build_sandbags(player, {1300, 500});
-    EXPECT_EQ(player.global.credits, 250);
+    const auto first_force = force_of(player);
+    const auto first_camp = buildings_of(player);
+    sell(player, kind::sandbags);
+    build_planks(player, {470, 560});
+    EXPECT_EQ(player.global.credits, 25 - 20);
     const auto built_camp = buildings_of(player);
-    EXPECT_EQ(built_camp.size(), bare_camp.size() + 1);
+    EXPECT_EQ(built_camp.size(), first_camp.size());
+    EXPECT_EQ(player.count(kind::woodplanks), 1);
 
     ASSERT_TRUE(player.fly_to(kind::thepark, rm_camp16));
-    EXPECT_TRUE(rescue_somebody(player));
-    for (int piles = 0; piles < 3; ++piles) ASSERT_TRUE(player.fetch(kind::woodmat));
-    EXPECT_GE(player.global.credits, 253);
+    const Instance* survivor = rescue_somebody(player);
+    ASSERT_NE(survivor, nullptr);
+    player.ward = survivor->ref();
+    const Kind recruit = survivor->kind();
+    ASSERT_TRUE(player.fetch(kind::woodmat));
+    gather_material(player);
+    EXPECT_GT(player.global.credits, 5);
 
     int most_feeders = 0;
     while (player.game.room() == rm_camp16 && player.global.dayscount == 1) {
@@ -75,25 +104,68 @@ TEST(Campaign, ARunToTheParkAndBackIsAllThereAfterARestart) {
     EXPECT_GT(player.global.zombieskilled, 0);
 
     // The countdown has run out during the night.
+    ASSERT_TRUE(player.send(player.ward, player.first(kind::chinookexfileave)->ref()));
     const double gathered = player.global.credits;
     const int experience = player.global.zombiepoints;
     ASSERT_TRUE(player.fly_home());
     EXPECT_GE(player.global.credits, gathered);
     EXPECT_GE(player.global.zombiepoints, experience);
     EXPECT_EQ(buildings_of(player), built_camp);
+    const bool militiaman = std::ranges::count(militia_kinds, recruit) > 0;
+    const std::string_view seat = kind_tree()[militiaman ? kind::civilianmilitia : recruit].name;
+    EXPECT_GT(force_of(player)[seat], first_force.at(seat)) << seat;
 
-    // With enough material, another pad on his way may sell to him first.
+    // After a poor haul the camp's barricades make up the price. After a rich one, another pad may sell first.
+    while (player.global.credits <= medic_price) sell(player, kind::woodbarricade);
     const int garrison = player.count(kind::humanP);
     ASSERT_TRUE(player.fetch(kind::buymedicright));
     EXPECT_GT(player.count(kind::humanP), garrison);
+
     player.key(Key::backspace);
+    const auto camp = buildings_of(player);
+    const auto force = force_of(player);
+    const double material = player.global.credits;
+    const int last_experience = player.global.zombiepoints;
+    player.press(kind::exitgame);
+    EXPECT_EQ(player.game.room(), rm_title);
+
     Player next_day(player.saves(), 2);
     next_day.enter_camp();
-    EXPECT_EQ(buildings_of(next_day), built_camp);
-    EXPECT_EQ(force_of(next_day), force_of(player));
+    EXPECT_EQ(buildings_of(next_day), camp);
+    EXPECT_EQ(force_of(next_day), force);
+    EXPECT_GT(force_of(next_day)[seat], first_force.at(seat)) << seat;
     EXPECT_EQ(next_day.count(kind::frank), 1);
-    EXPECT_EQ(next_day.global.credits, player.global.credits);
-    EXPECT_EQ(next_day.global.zombiepoints, player.global.zombiepoints);
+    EXPECT_EQ(next_day.global.credits, material);
+    EXPECT_EQ(next_day.global.zombiepoints, last_experience);
+}
+
+TEST(Campaign, AFingerBoardsResetsAndSetsOut) {
+    Player player({}, 1, System::android);
+    const auto touch = [&](Kind target, int times = 1) {
+        const Vec2 spot = player.game.camera.to_gui(player.first(target)->position());
+        while (times-- > 0) {
+            player.game.input.touch_down(0, spot);
+            player.run(3);
+            player.game.input.touch_up(0);
+            player.run(3);
+        }
+        player.run(30);
+    };
+    touch(kind::titleplaythrivebutton);
+    player.global.thrivefirefightercount = 1;
+    player.run(100);
+    touch(kind::firefighter);
+    touch(kind::chinookexfil);
+    ASSERT_NE(player.run_until([&] { return player.count(kind::firefighter) == 0; }, 600), -1);
+    EXPECT_THAT(player.texts(), testing::Contains("Double Click to reset units"));
+    touch(kind::chinookexfil, 2);
+    EXPECT_EQ(player.count(kind::firefighter), 1);
+
+    touch(kind::frank);
+    touch(kind::chinookexfil);
+    ASSERT_TRUE(player.arrives_in(rm_chooseroom, 900));
+    touch(kind::thepark);
+    EXPECT_EQ(player.game.room(), rm_camp16);
 }
 
 TEST(Campaign, EachMissionIsEnteredForItsCostAndLeftOnFoot) {

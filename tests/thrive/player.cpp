@@ -3,15 +3,15 @@
 #include <stdexcept>
 
 #include "gui/gui_button.h"
-#include "model/human_record.h"
 #include "persistence/camp.h"
 #include "runtime/path_grid.h"
+#include "units/common/unit.h"
 
 namespace qx {
 namespace {
 
 constexpr int unloading = 110;
-/// With the camera on Frank, a tap so far from him is clear of the HUD.
+/// With the camera on a unit, a tap so far from him is clear of the HUD.
 constexpr double stride = 45;
 
 Vec2 point_along(Path way, double length) {
@@ -20,9 +20,16 @@ Vec2 point_along(Path way, double length) {
     return route.position();
 }
 
+void mend(Instance* unit) {
+    if (unit == nullptr) return;
+    unit->as<HumanRecord>().human_hp = 1000;
+    unit->stop(units::Unit::turn_timer);
+}
+
 }  // namespace
 
-Player::Player(const MemoryFiles::Contents& saves, std::uint64_t seed) : Scene(seed) {
+Player::Player(const MemoryFiles::Contents& saves, std::uint64_t seed, System system) : Scene(seed) {
+    host.system_kind = system;
     host.memory.contents = saves;
     game.start();
     arrives_in(rm_title, 100);
@@ -73,34 +80,62 @@ bool Player::fly_home() {
     return true;
 }
 
-bool Player::walk_to(Ref goal) {
-    follow_frank();
-    for (int taps = 0; taps < 2000; ++taps) {
+void Player::look_at(Vec2 point) {
+    constexpr double near_enough = 10;
+    // The keys do nothing while there is no Frank.
+    while (count(kind::frank) > 0) {
+        const Vec2 gap = point - game.camera.view().centre();
+        if (std::abs(gap.x) > near_enough) {
+            key(gap.x < 0 ? Key::a : Key::d);
+        } else if (std::abs(gap.y) > near_enough) {
+            key(gap.y < 0 ? Key::w : Key::s);
+        } else {
+            return;
+        }
+        hold_out(1);
+    }
+}
+
+bool Player::send(Ref walker, Ref goal) {
+    for (int turns = 0; turns < 2000; ++turns) {
+        const Instance* unit = game.world.find(walker);
         const Instance* target = game.world.find(goal);
-        if (target == nullptr || frank().touches(*target)) return true;
-        const auto way = way_to(*target);
-        if (!way) return false;
-        take_hold_of_frank();
-        tap_room(point_along(*way, stride));
-        hold_out(20);
+        if (unit == nullptr || target == nullptr || unit->touches(*target)) return true;
+        if (distance(unit->position(), game.camera.view().centre()) > 20) {
+            look_at(unit->position());
+        } else if (!unit->selected) {
+            // Also on the way, since a tap that lands on somebody else selects them instead.
+            tap_room(unit->position());
+            hold_out(10);
+        } else if (const auto way = way_to(*unit, *target)) {
+            tap_room(point_along(*way, stride));
+            hold_out(20);
+        } else {
+            return false;
+        }
     }
     return false;
 }
 
-bool Player::fetch(Kind group) {
+const Instance* Player::within_reach(Kind group) const {
     const Instance* nearest = nullptr;
     for (const Instance& each : game.world.all(group)) {
-        if ((nearest == nullptr || frank().distance_to(each) < frank().distance_to(*nearest)) && way_to(each)) {
-            nearest = &each;
-        }
+        const bool nearer = nearest == nullptr || frank().distance_to(each) < frank().distance_to(*nearest);
+        if (nearer && way_to(frank(), each)) nearest = &each;
     }
-    return nearest != nullptr && walk_to(nearest->ref());
+    return nearest;
+}
+
+bool Player::fetch(Kind group) {
+    const Instance* goal = within_reach(group);
+    return goal != nullptr && send(frank().ref(), goal->ref());
 }
 
 void Player::hold_out(int frames) {
     while (frames-- > 0) {
-        auto* hero = first<HumanRecord>(kind::frank);
-        if (hero != nullptr) hero->human_hp = 1000;
+        Instance* hero = first(kind::frank);
+        mend(hero);
+        mend(game.world.find(ward));
         if (hero != nullptr && hero->within(kind::zombie, 20)) {
             key(game.random.pick({Key::digit1, Key::digit2, Key::digit3}));
         } else {
@@ -109,25 +144,12 @@ void Player::hold_out(int frames) {
     }
 }
 
-void Player::follow_frank() {
-    if (!frank().as<HumanRecord>().stopfollowingcamera) return;
-    for (const Kind button : {kind::bringupGUI, kind::locatehero, kind::bringupGUI}) press(button);
-    hold_out(60);
-}
-
-// A tap that lands on somebody else selects them instead.
-void Player::take_hold_of_frank() {
-    if (frank().selected) return;
-    tap_room(frank().position());
-    hold_out(10);
-}
-
-std::optional<Path> Player::way_to(const Instance& goal) const {
+std::optional<Path> Player::way_to(const Instance& walker, const Instance& goal) const {
     const Box box = goal.bounds();
     for (const double across : {0.5, 0.25, 0.75, 0.0, 1.0}) {
         for (const double down : {0.5, 0.0, 1.0}) {
             const Vec2 spot = box.top_left() + Vec2{box.width() * across, box.height() * down};
-            if (auto way = global.people_grid->plan(frank().position(), spot)) return way;
+            if (auto way = global.people_grid->plan(walker.position(), spot)) return way;
         }
     }
     return std::nullopt;

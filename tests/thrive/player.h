@@ -8,7 +8,7 @@ namespace qx {
 class Player : public Scene {
 public:
     /// On the title, with these saves.
-    explicit Player(const MemoryFiles::Contents& saves = {}, std::uint64_t seed = 1);
+    explicit Player(const MemoryFiles::Contents& saves = {}, std::uint64_t seed = 1, System system = System::windows);
 
     /// The saves of somebody who has put this much by and has no camp yet.
     static MemoryFiles::Contents savings(double material);
@@ -29,19 +29,23 @@ public:
     /// Once the pickup Chinook has landed, until the camp Chinook has unloaded. False if Frank did not get there.
     bool fly_home();
 
-    /// Taps Frank along until he touches `goal` or it is gone. False if there is no way.
-    bool walk_to(Ref goal);
-    /// Walks to the nearest of `group` to which there is a way.
+    /// Pans by the keys until `point` is in the middle of the view.
+    void look_at(Vec2 point);
+    /// Taps `walker` along until he touches `goal`, or either is gone. False if there is no way.
+    bool send(Ref walker, Ref goal);
+    /// The one of `group` that is nearest to Frank, of those to which he has a way.
+    const Instance* within_reach(Kind group) const;
+    /// Sends Frank to that one.
     bool fetch(Kind group);
-    /// Lets time pass, with Frank's abilities in use. His wounds are undone as he gets them, so that no test hangs on
-    /// the luck of a fight.
+    /// Lets time pass, with Frank's abilities in use. His and the `ward`'s wounds and bites are undone as they get
+    /// them, so that no test hangs on the luck of a fight.
     void hold_out(int frames);
 
+    Ref ward;
+
 private:
-    void follow_frank();
-    void take_hold_of_frank();
     /// A way to a spot from which he would touch it.
-    std::optional<Path> way_to(const Instance& goal) const;
+    std::optional<Path> way_to(const Instance& walker, const Instance& goal) const;
 };
 
 }  // namespace qx
