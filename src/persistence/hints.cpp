@@ -60,7 +60,12 @@ void Hints::on_key(Key pressed) {
 void Hints::on_draw_gui(Canvas& canvas) const {
     const Hint* hint = hint_of(global().tutorialthrive);
     if (hint == nullptr || (hint->room != rm_camp && hint->room != room())) return;
-    canvas.text(hint->text, {camera().port.x / 2, hint->y}, text_style::heading(hint->width, 1, hint_gold));
+    const Vec2 at{camera().port.x / 2, hint->y};
+    // Without a rim the gold is lost on the camp's bare earth.
+    for (const Vec2 rim : {Vec2{-2, -2}, Vec2{2, -2}, Vec2{-2, 2}, Vec2{3, 3}}) {
+        canvas.text(hint->text, at + rim, text_style::heading(hint->width, 1, colour::black));
+    }
+    canvas.text(hint->text, at, text_style::heading(hint->width, 1, hint_gold));
 }
 
 void Hints::advance_hint() {

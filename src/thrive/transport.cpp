@@ -53,9 +53,13 @@ void Transport::on_draw(Canvas& canvas) const {
 }
 
 void Transport::write(Canvas& canvas, std::string_view text, double rise, double size, Colour tint) const {
+    const Vec2 at = position() - Vec2{0, rise};
     TextStyle style = text_style::centred(size, size);
+    // It may stand on any ground, the palest included.
+    style.colour = colour::black;
+    canvas.text(text, at + Vec2{size, size}, style);
     style.colour = tint;
-    canvas.text(text, position() - Vec2{0, rise}, style);
+    canvas.text(text, at, style);
 }
 
 }  // namespace qx

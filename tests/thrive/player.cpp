@@ -82,8 +82,13 @@ bool Player::fly_home() {
 
 void Player::look_at(Vec2 point) {
     constexpr double near_enough = 10;
-    // The keys do nothing while there is no Frank.
-    while (count(kind::frank) > 0) {
+    for (int presses = 0; presses < 1000; ++presses) {
+        hold_out(1);
+        if (!frank().as<HumanRecord>().stopfollowingcamera) {
+            if (!global.pausecamera) return;
+            // From the second day it follows him no more, but is still locked.
+            for (const Kind button : {kind::bringupGUI, kind::locatehero, kind::bringupGUI}) press(button);
+        }
         const Vec2 gap = point - game.camera.view().centre();
         if (std::abs(gap.x) > near_enough) {
             key(gap.x < 0 ? Key::a : Key::d);
@@ -92,8 +97,8 @@ void Player::look_at(Vec2 point) {
         } else {
             return;
         }
-        hold_out(1);
     }
+    throw std::logic_error("the keys do not move the camera");
 }
 
 bool Player::send(Ref walker, Ref goal) {

@@ -29,7 +29,7 @@ public:
     /// Once the pickup Chinook has landed, until the camp Chinook has unloaded. False if Frank did not get there.
     bool fly_home();
 
-    /// Pans by the keys until `point` is in the middle of the view.
+    /// Pans by the keys until `point` is in the middle of the view, unless the camera follows Frank.
     void look_at(Vec2 point);
     /// Taps `walker` along until he touches `goal`, or either is gone. False if there is no way.
     bool send(Ref walker, Ref goal);
