@@ -68,7 +68,8 @@ const Instance* rescue_somebody(Player& player) {
 /// Until dusk, or until it would buy a medic.
 void gather_material(Player& player) {
     for (const Kind pile : {kind::woodmatevenmore, kind::woodmatmore, kind::woodmat}) {
-        while (!player.global.night && player.global.credits <= medic_price && player.fetch(pile)) {}
+        while (!player.global.night && player.global.credits <= medic_price && player.fetch(pile)) {
+        }
     }
 }
 
@@ -95,6 +96,9 @@ TEST(Campaign, ANewPlayersRunToTheParkAndBackIsAllThereAfterARestart) {
     gather_material(player);
     EXPECT_GT(player.global.credits, 5);
 
+    // If he waited on the Chinook, it would leave with him in the night.
+    const Ref pickup = player.first(kind::chinookexfileave)->ref();
+    while (player.frank().within(kind::chinookexfileave, 10)) ASSERT_TRUE(player.fetch(kind::woodmat));
     int most_feeders = 0;
     while (player.game.room() == rm_camp16 && player.global.dayscount == 1) {
         player.hold_out(60);
@@ -104,7 +108,7 @@ TEST(Campaign, ANewPlayersRunToTheParkAndBackIsAllThereAfterARestart) {
     EXPECT_GT(player.global.zombieskilled, 0);
 
     // The countdown has run out during the night.
-    ASSERT_TRUE(player.send(player.ward, player.first(kind::chinookexfileave)->ref()));
+    ASSERT_TRUE(player.send(player.ward, pickup));
     const double gathered = player.global.credits;
     const int experience = player.global.zombiepoints;
     ASSERT_TRUE(player.fly_home());
@@ -179,7 +183,8 @@ TEST(Campaign, EachMissionIsEnteredForItsCostAndLeftOnFoot) {
         player.enter_camp();
         EXPECT_EQ(player.count(kind::chopperbackup), 0);
         ASSERT_TRUE(player.fly_to(card, map));
-        EXPECT_EQ(player.global.credits, 0);
+        // As saved, since he may have been dropped on a pile.
+        EXPECT_EQ(Player(player.saves()).global.credits, 0);
         EXPECT_EQ(player.count(kind::chopperbackup), 1);
         player.key(Key::left);
         EXPECT_TRUE(player.fly_home());

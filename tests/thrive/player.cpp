@@ -49,7 +49,7 @@ Instance& Player::frank() const {
 
 void Player::press(Kind button) {
     tap(first<GuiButton>(button)->anchor());
-    run(15);
+    hold_out(15);
 }
 
 bool Player::arrives_in(Room room, int limit) {
