@@ -29,10 +29,11 @@ FrameTime FrameClock::begin_frame(double now) {
     return {seconds, rate_};
 }
 
-void FrameClock::restart() {
-    const double due = due_;
-    *this = {};
-    due_ = due;
+void FrameClock::restart(int rate) {
+    last_frame_.reset();
+    rate_ = rate;
+    sampled_frames_ = 0;
+    sampled_seconds_ = 0;
 }
 
 }  // namespace qx

@@ -14,8 +14,10 @@ public:
 
     FrameTime begin_frame(double now);
 
-    /// Leaves the time since the last frame uncounted, as after loading, and starts measuring the rate afresh.
-    void restart();
+    /// Leaves the time since the last frame uncounted, as after loading, and measures the rate afresh.
+    /// Meanwhile it reads `rate`, or what it read before.
+    void restart(int rate);
+    void restart() { restart(rate_); }
 
 private:
     double due_ = 0;

@@ -38,14 +38,16 @@ TEST(FrameClock, ASlowMachineRunsLongerFramesAndDoesNotCatchUp) {
     EXPECT_EQ(machine.run(1, 0.001).seconds, 1.0 / 60);
 }
 
-TEST(FrameClock, LoadingIsNotCounted) {
+TEST(FrameClock, LoadingIsNotCountedAndOnlyANewRoomResetsTheRate) {
     Machine machine;
     machine.run(60, 0.04);
     machine.run(1, 5);
     machine.clock.restart();
     const FrameTime time = machine.run(1, 0.001);
     EXPECT_EQ(time.seconds, 1.0 / 60);
-    EXPECT_EQ(time.rate, 60);
+    EXPECT_EQ(time.rate, 25);
+    machine.clock.restart(60);
+    EXPECT_EQ(machine.run(1, 0.001).rate, 60);
 }
 
 }  // namespace

@@ -179,6 +179,34 @@ TEST(Rooms, TheLastRequestWinsAndOnlyPersistentInstancesCarryOver) {
     EXPECT_THAT(fired, ElementsAre(5));
 }
 
+TEST(Rooms, AChangeAskedForInCreationWaitsForTheEndOfTheFirstFrame) {
+    int updates = 0;
+    ToyEngine engine{{.kind = cat,
+                      .create = [](Toy& toy) { toy.world().engine().go_to({"cellar"}); },
+                      .event = [&](Toy&, const std::string& event) { updates += event == "update"; }}};
+    engine.plan.placements = {{.kind = "cat"}};
+    engine.go_to({"attic"});
+    engine.step();
+    EXPECT_EQ(engine.room().name, "attic");
+    engine.plan.placements.clear();
+    engine.run(2);
+    EXPECT_EQ(engine.room().name, "cellar");
+    EXPECT_EQ(updates, 1);
+}
+
+TEST(Rooms, APersistentInstanceMadeInPlayIsFoundInALargerRoomAndStandsInForThePlacedOne) {
+    ToyEngine engine{{.kind = cat}};
+    engine.catalog.add<Toy>(Script{.kind = dog}).persistent = true;
+    const Ref stray = engine.create(dog, {5000, 5000}).ref();
+    const Ref pet = engine.create(cat).ref();
+    engine.plan = {.size = {6000, 6000}, .placements = std::vector<Placement>(40, {.kind = "cat"})};
+    engine.plan.placements.push_back({.kind = "dog"});
+    engine.enter({"field"});
+    EXPECT_EQ(engine.world.count(dog), 1);
+    EXPECT_EQ(engine.world.census().nearest(animal, {4000, 4000})->ref(), stray);
+    EXPECT_EQ(engine.world.find(pet), nullptr) << "though another cat has its slot";
+}
+
 TEST(Motion, APathReplacesFreeMotionHoldsAtSpeedZeroAndEndsOnItsGoal) {
     ToyEngine engine{{.kind = cat}};
     Instance& pet = engine.create(cat);

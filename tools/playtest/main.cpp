@@ -1,5 +1,8 @@
+#include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <span>
 
 #include "playtest/interpreter.h"
@@ -8,6 +11,38 @@ namespace qx::playtest {
 namespace {
 
 constexpr const char* usage = "playtest [--seed N] [--saves DIR] [--system windows|android] [--display WxH] [SCRIPT]";
+
+/// An empty folder that is removed with all it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::random_device random;
+        do {
+            path_ = std::filesystem::temp_directory_path() / ("playtest-" + std::to_string(random()));
+        } while (!std::filesystem::create_directory(path_));
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+    std::string path() const {
+        const std::u8string text = path_.u8string();
+        return {text.begin(), text.end()};
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::uint64_t seed(const std::string& digits) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc{} || *end != '\0') refuse("not a seed: " + digits);
+    return number;
+}
 
 Vec2 display_size(std::string size) {
     constexpr int largest = 16384;
@@ -18,7 +53,7 @@ Vec2 display_size(std::string size) {
 
 void set_option(Options& options, std::string_view name, const std::string& value) {
     if (name == "--seed") {
-        options.seed = std::stoull(value);
+        options.seed = seed(value);
     } else if (name == "--saves") {
         options.saves = value;
     } else if (name == "--system") {
@@ -33,6 +68,8 @@ void set_option(Options& options, std::string_view name, const std::string& valu
 bool play(std::span<char*> arguments) {
     Options options;
     for (; arguments.size() >= 2; arguments = arguments.subspan(2)) set_option(options, arguments[0], arguments[1]);
+    std::optional<TemporaryFolder> fresh_saves;
+    if (options.saves.empty()) options.saves = fresh_saves.emplace().path();
     Session session(options);
     if (arguments.empty()) return converse(session, std::cin, std::cout, OnError::go_on);
     std::ifstream script(arguments[0]);

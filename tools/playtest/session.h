@@ -12,7 +12,7 @@ namespace qx::playtest {
 
 struct Options {
     std::uint64_t seed = 1;
-    std::string saves{};  ///< a folder; with none, the saves last as long as the session
+    std::string saves{};  ///< a folder; with none, the saves are kept in memory
     System system = System::windows;
     Vec2 display{1920, 1080};
 };

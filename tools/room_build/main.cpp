@@ -5,6 +5,7 @@
 #include "asset_build/jobs.h"
 #include "model/kinds.h"
 #include "model/layers.h"
+#include "model/rooms.h"
 #include "model/sprites.h"
 #include "runtime/room_reader.h"
 
@@ -23,15 +24,23 @@ void check(const fs::path& file) {
     }
 }
 
+void require_every_room(const std::vector<fs::path>& maps) {
+    for (const Room room : all_rooms) {
+        const fs::path file = maps.front().parent_path() / (std::string(room.name) + ".json");
+        if (std::ranges::find(maps, file) == maps.end()) throw AssetError(file, "is missing");
+    }
+}
+
 }  // namespace
 
 int main(int count, char** words) {
-    if (count < 2) {
+    if (count < 3) {
         std::fputs("usage: build_rooms OUTPUT MAP...\n", stderr);
         return 1;
     }
     try {
         const std::vector<fs::path> maps(words + 2, words + count);
+        require_every_room(maps);
         in_parallel(maps.size(), [&](std::size_t index) { check(maps[index]); });
 
         OutputFolder output(words[1]);

@@ -50,7 +50,8 @@ void Shell::run(Engine& game) {
         if (held_up) clock_.restart();
 
         game.step(clock_.begin_frame(held_up ? now() : start));
-        if (game.frame_has_loaded()) clock_.restart();
+        // A new room starts at the nominal rate, but an autosave makes a slow machine no faster.
+        if (game.frame_has_loaded()) clock_.restart(game.frame_time().rate);
         mixer_.follow(game.audio);
 
         if (paused_ || (SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_MINIMIZED) != 0) continue;

@@ -9,13 +9,15 @@ Vec2 to_vec(int x, int y) {
     return {static_cast<double>(x), static_cast<double>(y)};
 }
 
-/// The layout's own size, or less where that would not leave room around the window.
+/// The layout's own size, or less where that would not leave room around the window. Its shape stays exact.
 Vec2 opening_size() {
     constexpr Vec2 layout{1920, 1080};
     constexpr double most_of_display = 0.85;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return layout / 2;
-    return layout * std::min(Letterbox::fit(layout, to_vec(usable.w, usable.h) * most_of_display).scale, 1.0);
+    constexpr Vec2 shape{16, 9};
+    const double times = std::floor(Letterbox::fit(shape, to_vec(usable.w, usable.h) * most_of_display).scale);
+    return shape * std::min(times, layout.x / shape.x);
 }
 
 /// Waiting for the display avoids tearing, but would cost frames on one that cannot show sixty evenly.
