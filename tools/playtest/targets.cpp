@@ -54,7 +54,7 @@ std::optional<Place> zoom(Instance& instance) {
     return &instance.as<Actor>().global().zoom_level;
 }
 
-/// A field of a shared record. A name may have a row for each record that has it.
+/// A field of a shared record.
 struct Field {
     std::string_view name;
     std::optional<Place> (*find)(Instance&);
@@ -75,11 +75,18 @@ const Property* find_property(std::string_view name) {
     return found == std::end(properties) ? nullptr : found;
 }
 
-Place place_of(Instance& instance, const std::string& name) {
-    for (const Field& field : fields) {
-        if (const auto place = field.name == name ? field.find(instance) : std::nullopt) return *place;
+/// The field in those of the instances that have it: a save set holds humans and zombies alike.
+std::vector<Place> places_of(std::span<Instance* const> instances, const std::string& name) {
+    const auto* field = std::ranges::find(fields, name, &Field::name);
+    if (field == std::end(fields)) refuse("no such field: " + name);
+    std::vector<Place> places;
+    for (Instance* instance : instances) {
+        if (const auto place = field->find(*instance)) places.push_back(*place);
     }
-    refuse(std::string(kind_tree()[instance.kind()].name) + " has no field " + name);
+    if (places.empty() && !instances.empty()) {
+        refuse(std::string(kind_tree()[instances.front()->kind()].name) + " has no field " + name);
+    }
+    return places;
 }
 
 Place place_of(Globals& globals, const std::string& name) {
@@ -154,20 +161,17 @@ Json read_value(Game& game, const std::string& path) {
     const std::vector<Instance*> instances = instances_named(game, target);
     if (instances.empty()) throw NoInstance(target);
     const Property* property = find_property(name);
-    return property ? Json(property->get(*instances.front())) : read(place_of(*instances.front(), name));
+    return property ? Json(property->get(*instances.front())) : read(places_of({instances.data(), 1}, name).front());
 }
 
 void write_value(Game& game, const std::string& path, const Json& value) {
     const auto [target, name] = split(path);
     if (target == "global") return write(place_of(game.global, name), value);
-    const Property* property = find_property(name);
-    if (!property && std::ranges::count(fields, name, &Field::name) == 0) refuse("no such field: " + name);
-    for (Instance* instance : instances_named(game, target)) {
-        if (property) {
-            property->set(*instance, to_number(value));
-        } else {
-            write(place_of(*instance, name), value);
-        }
+    const std::vector<Instance*> instances = instances_named(game, target);
+    if (const Property* property = find_property(name)) {
+        for (Instance* instance : instances) property->set(*instance, to_number(value));
+    } else {
+        for (const Place place : places_of(instances, name)) write(place, value);
     }
 }
 
