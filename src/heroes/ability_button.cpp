@@ -52,7 +52,7 @@ void AbilityButton::draw_icon(Canvas& canvas) const {
 
 void AbilityButton::shade_picture(Canvas& canvas) const {
     const Box picture = Box::around(anchor() - Vec2{0, 18}, {47, 47});
-    canvas.ellipse(picture, {.centre = colour::black, .edge = colour::black, .alpha = 0.6});
+    canvas.ellipse(picture, {.centre = colour::black, .edge = colour::black, .alpha = 0.75});
 }
 
 void AbilityButton::draw_training(Canvas& canvas) const {

@@ -6,6 +6,7 @@
 #include "persistence/furniture_variants.h"
 #include "persistence/progress.h"
 #include "persistence/progress_keeper.h"
+#include "persistence/rescue.h"
 #include "persistence/scene_files.h"
 
 namespace qx {
@@ -33,9 +34,17 @@ bool restore_is_pending(const Game& game) {
     return loader != nullptr && loader->armed(timer_slot::thriverestore);
 }
 
+/// A file of which nothing can be used counts as unreadable, or the next autosave would wipe it out.
+LoadedFile read_camp_file(Game& game, const SceneFile& file) {
+    LoadedFile loaded = read_scene_file(game, file);
+    if (loaded.all_skipped()) loaded.state = State::unreadable;
+    return loaded;
+}
+
 /// An unreadable file may yet be mended, so no autosave replaces one.
 bool may_replace(Game& game, const SceneFile& file) {
-    return read_scene_file(game, file).state != State::unreadable || rescue(game, file.name);
+    const bool at_risk = awaits_rescue(game, file.name) || read_camp_file(game, file).state == State::unreadable;
+    return !at_risk || rescue(game, file.name);
 }
 
 bool try_to_save(Game& game, std::span<const SceneFile> files, bool with_progress) {
@@ -93,15 +102,20 @@ bool boarding_copy_is_saved(Game& game) {
 
 void resume_camp(Game& game, double delay) {
     if (!among(game.room(), mission_maps)) load_force(game);
-    if (camp_is_saved(game)) game.host.log("Game Loaded");
-    game.go_to(rm_camp);
+    // The camp's files may name no other room, so they need not be read for it.
+    if (camp_is_saved(game)) {
+        savedroomgoto(game, rm_camp);
+    } else {
+        game.go_to(rm_camp);
+    }
     thriverestore(game, delay);
 }
 
 void rebuild_camp(Game& game) {
     if (game.room() != rm_camp) return;
     const auto files = camp_files(game.global);
-    const std::vector<LoadedFile> scene = read_scene(game, files);
+    std::vector<LoadedFile> scene;
+    for (const SceneFile& file : files) scene.push_back(read_camp_file(game, file));
     const bool has_units = std::ranges::any_of(
         scene, [](const LoadedFile& file) { return &file.set == &save_set::units && file.state == State::sound; });
 
@@ -110,9 +124,10 @@ void rebuild_camp(Game& game) {
         // In place of an unreadable file the camp keeps what the map gave it.
         if (scene[each].state == State::unreadable) {
             rescue(game, files[each].name);
-        } else if (scene[each].state == State::sound || has_units) {
-            game.world.destroy_all(files[each].set.members);
+            continue;
         }
+        call_off_rescue(game, files[each].name);
+        if (scene[each].state == State::sound || has_units) game.world.destroy_all(files[each].set.members);
     }
     if (has_units) game.world.destroy_all(kind::destroythese);
     for (const LoadedFile& file : scene) rebuild(game, file);

@@ -176,7 +176,6 @@ std::string encode_instance_list(std::span<const Record> records, const ListForm
         append_record(text, record, form);
     }
     text += "]}";
-    text += '\0';
     return text;
 }
 
@@ -184,6 +183,16 @@ std::optional<InstanceList> decode_instance_list(std::string_view bytes, const L
     ListReader reader(form);
     if (!json::sax_parse(bytes.substr(0, bytes.find('\0')), &reader)) return std::nullopt;
     return std::move(reader.list);
+}
+
+void SaveStringToFile(Save& save, std::string name, std::string text) {
+    text += '\0';
+    save.push_back({std::move(name), std::move(text)});
+}
+
+std::optional<InstanceList> LoadJSONFromFile(const SaveStore& store, const std::string& name, const ListForm& form) {
+    const auto bytes = store.read(name);
+    return bytes ? decode_instance_list(*bytes, form) : std::nullopt;
 }
 
 }  // namespace qx

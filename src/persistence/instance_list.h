@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/save_store.h"
 #include "runtime/geometry.h"
 
 // The bytes of an instance list file: the JSON text {"ROOT": [record, …]} and one zero byte.
@@ -35,9 +36,15 @@ struct InstanceList {
     int malformed = 0;  ///< how many were left out for a missing key, a wrong type or an absurd number
 };
 
+/// The JSON text.
 std::string encode_instance_list(std::span<const Record> records, const ListForm& form);
 
 /// Takes any bytes. Nothing unless they are JSON, up to the first zero byte if any, with a list under "ROOT".
 std::optional<InstanceList> decode_instance_list(std::string_view bytes, const ListForm& form);
+
+/// Makes the text and its zero byte a file of the save, with which it will reach the disk.
+void SaveStringToFile(Save& save, std::string name, std::string text);
+/// Nothing if the file is missing or unreadable.
+std::optional<InstanceList> LoadJSONFromFile(const SaveStore& store, const std::string& name, const ListForm& form);
 
 }  // namespace qx

@@ -1,31 +1,14 @@
 #include "persistence/persistence.h"
 
-#include "model/operations.h"
 #include "persistence/camp.h"
 #include "persistence/hints.h"
+#include "persistence/loader.h"
 #include "persistence/progress_keeper.h"
 #include "persistence/save_button.h"
-#include "persistence/save_store.h"
-#include "persistence/screen_mode.h"
-#include "persistence/slots.h"
 #include "runtime/catalog.h"
 
 namespace qx {
 namespace {
-
-/// It outlives every room, so a timer armed together with a room change rebuilds in the new room.
-class Loader final : public Actor {
-public:
-    void on_create() override { SaveStore(host().files()).settle(); }
-
-    void on_timer(int slot) override {
-        switch (slot) {
-            case timer_slot::thriverestore: return rebuild_camp(game());
-            case timer_slot::screenmodeload: return rebuild_screen_mode(game());
-            default: return rebuild_slot(game(), slot);
-        }
-    }
-};
 
 /// What the screen-mode file is a list of.
 class ScreenModeHolder final : public Actor {

@@ -3,6 +3,7 @@
 #include "model/boarding.h"
 #include "model/game.h"
 #include "persistence/progress_file.h"
+#include "persistence/rescue.h"
 
 namespace qx {
 namespace {
@@ -38,24 +39,20 @@ void progressload(Game& game) {
 void load_force(Game& game) {
     auto progress = read_progress(game);
     if (!progress) return;
+    call_off_rescue(game, filename);
     for (const BoardingRow& row : boarding_table) {
         game.global.*row.count = std::max(static_cast<int>((*progress)[row.section]), 0);
     }
 }
 
 std::optional<SaveFile> progress_to_save(Game& game) {
+    if (awaits_rescue(game, filename) && !rescue(game, filename)) return std::nullopt;
     if (!read_progress(game) && SaveStore(game.host.files()).exists(filename)) return std::nullopt;
     return SaveFile{filename, bytes_of(game.global)};
 }
 
 bool progress_is_saved(Game& game) {
     return SaveStore(game.host.files()).read(filename) == bytes_of(game.global);
-}
-
-bool rescue(Game& game, const std::string& name) {
-    const auto aside = SaveStore(game.host.files()).set_aside(name);
-    if (aside) game.host.show_message("The file " + name + " is damaged. It has been kept as " + *aside + ".");
-    return aside.has_value();
 }
 
 }  // namespace qx

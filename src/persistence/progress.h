@@ -19,7 +19,4 @@ void load_force(Game& game);
 std::optional<SaveFile> progress_to_save(Game& game);
 bool progress_is_saved(Game& game);
 
-/// Moves an unreadable file of Roduza out of the autosaves' way and tells the player. False if it is still there.
-bool rescue(Game& game, const std::string& name);
-
 }  // namespace qx

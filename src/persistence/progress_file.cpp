@@ -1,19 +1,20 @@
 #include "persistence/progress_file.h"
 
-#include <fmt/format.h>
+// With these the header is the whole library, and there is nothing to link.
+#define SI_IMPLEMENTATION
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
 
-#include <algorithm>
 #include <charconv>
 
 #include "runtime/numbers.h"
-#include "runtime/text_layout.h"
 
 namespace qx {
 namespace {
 
 struct Entry {
-    std::string_view section;
-    std::string_view key;
+    const char* section;
+    const char* key;
 };
 
 // Players' files hold these keys, the repeated last one included.
@@ -56,11 +57,6 @@ std::string from_base64(std::string_view coded) {
     return text;
 }
 
-std::string_view trimmed(std::string_view text, std::string_view padding) {
-    text.remove_prefix(std::min(text.find_first_not_of(padding), text.size()));
-    return text.substr(0, text.find_last_not_of(padding) + 1);
-}
-
 double number_in(std::string_view value) {
     const std::string text = from_base64(value);
     const char* const end = text.data() + text.size();
@@ -72,30 +68,23 @@ double number_in(std::string_view value) {
 }  // namespace
 
 std::string encode_progress(Progress progress) {
+    CSimpleIniCaseA ini;
+    ini.SetSpaces(false);
+    for (const auto& [section, key] : entries)
+        ini.SetValue(section, key, to_base64(to_text(progress[section])).c_str());
     std::string bytes;
-    for (const auto& [section, key] : entries) {
-        bytes += fmt::format("[{}]\r\n{}={}\r\n", section, key, to_base64(to_text(progress[section])));
-    }
+    ini.Save(bytes);
     return bytes;
 }
 
 std::optional<Progress> decode_progress(std::string_view bytes) {
-    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-    constexpr std::string_view padding = " \t\r\"";
-    if (bytes.starts_with(byte_order_mark)) bytes.remove_prefix(byte_order_mark.size());
+    CSimpleIniCaseA ini;
+    ini.SetQuotes();
+    if (ini.LoadData(bytes.data(), bytes.size()) != SI_OK) return std::nullopt;
 
     Progress progress;
-    const Entry* entry = std::end(entries);
-    while (!bytes.empty()) {
-        const std::string_view line = trimmed(take_line(bytes), padding);
-        // The first one, since base64 ends in more of them.
-        const std::size_t equals = line.find('=');
-        if (line.starts_with('[')) {
-            entry = std::ranges::find(entries, trimmed(line, "[]"), &Entry::section);
-        } else if (entry != std::end(entries) && equals != std::string_view::npos &&
-                   trimmed(line.substr(0, equals), padding) == entry->key) {
-            progress[entry->section] = number_in(trimmed(line.substr(equals + 1), padding));
-        }
+    for (const auto& [section, key] : entries) {
+        if (const char* value = ini.GetValue(section, key)) progress[section] = number_in(value);
     }
     if (progress.empty()) return std::nullopt;
     return progress;

@@ -61,7 +61,7 @@ const SaveSet screen_mode{kind::screenchange,
                           restore_screen_mode};
 }  // namespace save_set
 
-SaveFile instancelistwrite(Game& game, const SceneFile& file) {
+void instancelistwrite(Game& game, const SceneFile& file, Save& save) {
     std::vector<Record> records;
     for (Instance& member : game.world.all(file.set.members)) {
         records.push_back({.room = std::string(game.room().name),
@@ -72,12 +72,12 @@ SaveFile instancelistwrite(Game& game, const SceneFile& file) {
                            .layer = static_cast<int>(member.layer()),
                            .value = file.set.value_of ? file.set.value_of(game, member) : 0});
     }
-    return {file.name, encode_instance_list(records, file.set.form)};
+    SaveStringToFile(save, file.name, encode_instance_list(records, file.set.form));
 }
 
 bool save_scene(Game& game, std::span<const SceneFile> files, Save others) {
     game.note_loading();
-    for (const SceneFile& file : files) others.push_back(instancelistwrite(game, file));
+    for (const SceneFile& file : files) instancelistwrite(game, file, others);
     if (!SaveStore(game.host.files()).commit(std::move(others))) return false;
     for (std::size_t written = 0; written < files.size(); ++written) game.host.log("Game Saved!");
     return true;
@@ -91,8 +91,7 @@ LoadedFile read_scene_file(Game& game, const SceneFile& file) {
     const SaveStore store(game.host.files());
     if (!store.exists(file.name)) return {file.set};
     game.note_loading();
-    const auto bytes = store.read(file.name);
-    auto list = bytes ? decode_instance_list(*bytes, file.set.form) : std::nullopt;
+    auto list = LoadJSONFromFile(store, file.name, file.set.form);
     if (!list) {
         game.host.log("Cannot read " + file.name);
         return {file.set, LoadedFile::State::unreadable};
@@ -104,10 +103,9 @@ LoadedFile read_scene_file(Game& game, const SceneFile& file) {
     return {file.set, LoadedFile::State::sound, std::move(list->records), skipped};
 }
 
-std::vector<LoadedFile> read_scene(Game& game, std::span<const SceneFile> files) {
-    std::vector<LoadedFile> scene;
-    for (const SceneFile& file : files) scene.push_back(read_scene_file(game, file));
-    return scene;
+void savedroomgoto(Game& game, Room saved) {
+    game.go_to(saved);
+    game.host.log("Game Loaded");
 }
 
 void rebuild(Game& game, const LoadedFile& file) {

@@ -39,10 +39,13 @@ struct LoadedFile {
     State state = State::missing;
     std::vector<Record> records{};
     int skipped = 0;
+
+    /// It has records, but none that could be used.
+    bool all_skipped() const { return skipped > 0 && records.empty(); }
 };
 
-/// The file as it would be for the live members of its set.
-SaveFile instancelistwrite(Game& game, const SceneFile& file);
+/// Adds the file to the save, with a record for each live member of its set.
+void instancelistwrite(Game& game, const SceneFile& file, Save& save);
 
 /// Commits the files as one save, together with `others`. The caller tells the player of a failure.
 [[nodiscard]] bool save_scene(Game& game, std::span<const SceneFile> files, Save others = {});
@@ -50,7 +53,9 @@ void report_failed_save(Game& game);
 
 /// Changes nothing. Records that the file may not hold are left out and logged.
 LoadedFile read_scene_file(Game& game, const SceneFile& file);
-std::vector<LoadedFile> read_scene(Game& game, std::span<const SceneFile> files);
+
+/// Goes to the room that a save names. The caller then has the loader rebuild the scene there.
+void savedroomgoto(Game& game, Room saved);
 
 /// Creates the file's instances, if it is sound.
 void rebuild(Game& game, const LoadedFile& file);

@@ -32,9 +32,10 @@ std::optional<Room> room_of(const std::vector<LoadedFile>& scene) {
 
 /// Nothing, and a dialog, if a file is unreadable or none of the slot's records is of any use.
 std::optional<std::vector<LoadedFile>> read_slot(Game& game, int slot) {
-    std::vector<LoadedFile> scene = read_scene(game, files_of(slot));
+    std::vector<LoadedFile> scene;
+    for (const SceneFile& file : files_of(slot)) scene.push_back(read_scene_file(game, file));
     const auto spoils = [has_room = room_of(scene).has_value()](const LoadedFile& file) {
-        return file.state == LoadedFile::State::unreadable || (file.skipped > 0 && !has_room);
+        return file.state == LoadedFile::State::unreadable || (file.all_skipped() && !has_room);
     };
     if (std::ranges::none_of(scene, spoils)) return scene;
     game.host.show_message("Save# " + std::to_string(slot) + " is damaged and cannot be loaded.");
@@ -53,8 +54,7 @@ void open_slot(Game& game, int slot) {
     const auto scene = read_slot(game, slot);
     const auto room = scene ? room_of(*scene) : std::nullopt;
     if (!room) return;
-    game.go_to(*room);
-    game.host.log("Game Loaded");
+    savedroomgoto(game, *room);
     slotload(game, slot, 1);
 }
 

@@ -32,6 +32,9 @@ bool flush_to_disk(std::FILE* file) {
     return std::fflush(file) == 0 && _commit(_fileno(file)) == 0;
 }
 
+/// Windows has no such call: it writes a folder's changes in their order.
+void flush_folder(const fs::path& /*folder*/) {}
+
 bool replace(const fs::path& from, const fs::path& to) {
     return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
@@ -46,13 +49,18 @@ bool flush_to_disk(std::FILE* file) {
     return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
 }
 
+/// A change of names survives a power cut only once its folder is flushed. Not every file system can, and the change
+/// stands.
+void flush_folder(const fs::path& folder) {
+    if (const int handle = open(folder.c_str(), O_RDONLY); handle >= 0) {
+        fsync(handle);
+        close(handle);
+    }
+}
+
 bool replace(const fs::path& from, const fs::path& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) return false;
-    // A name survives a power cut only once its folder is flushed. Not every file system can, and the rename stands.
-    if (const int folder = open(to.parent_path().c_str(), O_RDONLY); folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
+    flush_folder(to.parent_path());
     return true;
 }
 
@@ -98,7 +106,7 @@ bool FolderFiles::rename(std::string_view from, std::string_view to) {
 bool FolderFiles::remove(std::string_view name) {
     if (!is_plain(name)) return false;
     std::error_code error;
-    fs::remove(to_path(folder_) / to_path(name), error);
+    if (fs::remove(to_path(folder_) / to_path(name), error)) flush_folder(to_path(folder_));
     return !error;
 }
 

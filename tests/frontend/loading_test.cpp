@@ -20,6 +20,7 @@ protected:
 
 TEST_F(Loading, ASlotOfBuildingsAloneOpensItsMap) {
     open(rm_lab);
+    for (const Kind set : {kind::allunits, kind::allvehicles, kind::allblocks}) game.world.destroy_all(set);
     create(kind::brickvertical);
     ASSERT_TRUE(slotsave(game, 4));
 
@@ -42,7 +43,8 @@ TEST_F(Loading, WithoutACampTheTitleStartsOneAndTheLoadPageDoesNot) {
 
 TEST_F(Loading, EveryButtonResumesTheCampWithItsForce) {
     click_from_title(kind::titleplaythrivebutton);
-    for (const Kind each : {kind::Ini_file1, kind::thrivesave, kind::brickvertical}) create(each);
+    create(kind::brickvertical);
+    const int walls = count(kind::brickvertical);
     global.thrivecollectorcount = 3;
     thrivesnapshot(game);
 
@@ -51,7 +53,7 @@ TEST_F(Loading, EveryButtonResumesTheCampWithItsForce) {
         click_from_title(button);
         EXPECT_EQ(game.room(), rm_camp);
         EXPECT_TRUE(global.thrive);
-        EXPECT_EQ(count(kind::brickvertical), 1);
+        EXPECT_EQ(count(kind::brickvertical), walls);
         EXPECT_EQ(global.thrivecollectorcount, 3);
         EXPECT_EQ(files.contains("S1.json"), button != kind::titleplaythrivebackbutton);
     }

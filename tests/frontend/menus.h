@@ -6,8 +6,7 @@
 
 namespace qx {
 
-/// The game from its start, on the title. Its pages are the real ones, but every map is the empty arena, so that no
-/// test here depends on what a map holds.
+/// The game from its start, on the title.
 class Menus : public testing::Test, public Scene {
 protected:
     Menus();

@@ -58,7 +58,6 @@ TEST_F(Playthrough, AnOutbreakIsSavedAndFoundAgainAfterQuitting) {
 TEST_F(Playthrough, TheTutorialRunsToItsEnd) {
     click(kind::titleTutorialbutton);
     ASSERT_EQ(game.room(), rm_tutorial);
-    create(kind::tutorial);
     EXPECT_EQ(frames_until_step(1), 240);
     EXPECT_THAT(texts(), Contains("Hello and welcome to Quarantix basic tutorial! "));
     EXPECT_EQ(frames_until_step(2), 400);

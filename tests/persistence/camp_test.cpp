@@ -115,6 +115,38 @@ TEST_F(Camp, AnUnreadableFileIsKeptAsideAndTheRestRestored) {
     }
 }
 
+TEST_F(Camp, AFileThatWasLockedAtTheRestoreIsNotReplacedOnceItIsFree) {
+    create(kind::cop, {900, 900});
+    global.credits = 500;
+    thrivesnapshot(game);
+    const auto sound = files;
+    for (const std::string name : {"savedgameunitsthrive1.sav", "S5.json"}) {
+        for (const bool loaded_again : {false, true}) {
+            files = sound;
+            files[name] = "locked";
+            host.memory.die_after(0);
+            restart();
+
+            host.memory.recover();
+            files = sound;
+            if (loaded_again) restart();
+            thrivesnapshot(game);
+            EXPECT_EQ(files[loaded_again ? name : name + ".damaged"], sound.at(name));
+            EXPECT_EQ(files.contains(name + ".damaged"), !loaded_again);
+        }
+    }
+}
+
+TEST_F(Camp, AFileWithoutOneUsableRecordIsKeptAside) {
+    thrivesnapshot(game);
+    const std::vector<Record> strays{{"rm_lab", "brickvertical"}};
+    const std::string bytes = files[global.filename3] = encode_instance_list(strays, {"obj_buildings"});
+    restart();
+    thrivesnapshot(game);
+    EXPECT_EQ(files[global.filename3 + ".damaged"], bytes);
+    EXPECT_EQ(count(kind::woodvertical), 1);
+}
+
 TEST_F(Camp, AFullDiskIsReportedOnceThoughAPauseSavesEveryFrame) {
     host.paused = true;
     host.memory.die_after(0);

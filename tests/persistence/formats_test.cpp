@@ -13,11 +13,13 @@ constexpr ListForm units{"obj_units", "human_hp"};
 
 TEST(InstanceList, KeepsItsBytesAndReadsBackExactly) {
     Record cop{"rm_lab", "cop", {10.5, 20}, 90, {0.45, -1}, 110, 37};
-    EXPECT_EQ(encode_instance_list({&cop, 1}, units),
+    Save save;
+    SaveStringToFile(save, "units.sav", encode_instance_list({&cop, 1}, units));
+    EXPECT_EQ(save.at(0).bytes,
               R"({"ROOT":[{"Current Room":"rm_lab","obj_units":"obj_cop","y":20,"x":10.5,"image_angle":90,)"
               R"("image_xscale":0.45,"image_yscale":-1,"layer":110,"human_hp":37}]})"s +
                   '\0');
-    EXPECT_EQ(encode_instance_list({}, units), R"({"ROOT":[]})"s + '\0');
+    EXPECT_EQ(encode_instance_list({}, units), R"({"ROOT":[]})");
 
     cop.position = {0.1 + 0.2, 1e-9};
     const std::vector records{cop, cop};

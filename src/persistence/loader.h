@@ -1,0 +1,20 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "model/actor.h"
+
+namespace qx {
+
+/// `load`: it outlives every room, so a timer armed together with a room change rebuilds in the new room.
+class Loader final : public Actor {
+public:
+    void on_create() override;
+    void on_timer(int slot) override;
+
+    /// The files that could be neither read nor moved aside.
+    std::set<std::string> unrescued;
+};
+
+}  // namespace qx
