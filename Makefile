@@ -4,9 +4,10 @@ JOBS ?= $(shell nproc)
 
 OUT := out/$(PRESET)
 BUILD := cmake --build $(OUT) --parallel $(JOBS)
+WINDOWS_LIBRARIES := out/windows-libraries
 SOURCES = $(shell find $(wildcard src tools tests bench) -name '*.h' -o -name '*.cpp')
 
-.PHONY: game play test sheets format check-format tidy packages clean
+.PHONY: game play test windows test-windows sheets format check-format tidy packages windows-packages release-game clean
 
 game: $(OUT)/build.ninja
 	$(BUILD) --target quarantix playtest
@@ -17,6 +18,15 @@ play: game
 test: $(OUT)/build.ninja
 	$(BUILD)
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+# The assets, and the code that names them, are taken from the release build.
+windows: out/windows/build.ninja
+	cmake --build out/windows --parallel $(JOBS) --target quarantix
+	cpack --config out/windows/CPackConfig.cmake
+
+test-windows: windows
+	cmake --build out/windows --parallel $(JOBS) --target platform_tests persistence_tests
+	ctest --preset windows
 
 sheets: $(OUT)/build.ninja
 	$(BUILD) --target sheets
@@ -34,10 +44,23 @@ tidy: packages
 	run-clang-tidy -quiet -j $(JOBS) -p out/tidy '$(CURDIR)/(src|tools)/'
 
 packages:
-	@cmake/install-packages
+	@cmake/install-packages packages.txt
+
+windows-packages: packages
+	@cmake/install-packages packages-windows.txt
 
 clean:
 	rm -rf out
 
 $(OUT)/build.ninja: CMakePresets.json | packages
 	cmake --preset $(PRESET)
+
+out/windows/build.ninja: CMakePresets.json $(WINDOWS_LIBRARIES)/stamp | release-game
+	cmake --preset windows
+
+release-game: windows-packages
+	$(MAKE) game PRESET=release
+
+$(WINDOWS_LIBRARIES)/stamp: cmake/windows/build-libraries cmake/windows/toolchain.cmake | windows-packages
+	cmake/windows/build-libraries $(WINDOWS_LIBRARIES) $(JOBS)
+	touch $@

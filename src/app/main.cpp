@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -18,7 +17,7 @@ int main(int /*argc*/, char** /*argv*/) {
         shell.run(game);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", name, error.what());
+        sdl::report_failure(name, error.what());
         return EXIT_FAILURE;
     }
 }

@@ -36,7 +36,15 @@ bool flush_to_disk(std::FILE* file) {
 void flush_folder(const fs::path& /*folder*/) {}
 
 bool replace(const fs::path& from, const fs::path& to) {
-    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    // A file that is open cannot be moved or replaced, and virus scanners and indexers open each new one for a moment.
+    constexpr DWORD longest_pause_ms = 256;
+    for (DWORD pause = 1;; pause *= 2) {
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+        const DWORD error = GetLastError();
+        const bool in_use = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+        if (!in_use || pause > longest_pause_ms) return false;
+        Sleep(pause);
+    }
 }
 
 #else

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "platform/folder_files.h"
@@ -29,15 +30,36 @@ void check_contract(Files& files) {
     EXPECT_FALSE(files.exists("slot.sav"));
 }
 
-TEST(Files, InAFolderWhoseNameIsNotAscii) {
+class FilesOnDisk : public testing::Test {
+protected:
+    ~FilesOnDisk() override { std::filesystem::remove_all(root); }
+
     const std::string root = testing::TempDir() + "quarantix" + std::to_string(std::random_device{}());
-    FolderFiles files(root + "/Spielst\xC3\xA4nde");
+    /// It ends in a separator, as the folder that SDL gives does.
+    const std::string folder = root + "/Spielstände 保存🧟/";
+    FolderFiles files{folder};
+};
+
+TEST_F(FilesOnDisk, InAFolderWhoseNameIsNotAscii) {
     check_contract(files);
 
     ASSERT_TRUE(files.write("file", "x"));
-    EXPECT_FALSE(FolderFiles(root + "/Spielst\xC3\xA4nde/file").write("slot.sav", "x"));
-    std::filesystem::remove_all(root);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(root) / u8"Spielstände 保存🧟/file"));
+    EXPECT_FALSE(FolderFiles(folder + "file").write("slot.sav", "x"));
 }
+
+#ifdef _WIN32
+TEST_F(FilesOnDisk, AFileThatAnotherProgramHoldsOpenIsKeptWholeUntilItLetsGo) {
+    ASSERT_TRUE(files.write("slot.sav", "old") && files.write("slot.new", "new"));
+    std::ifstream scanner(std::filesystem::path(std::u8string(folder.begin(), folder.end())) / "slot.sav");
+    EXPECT_FALSE(files.rename("slot.new", "slot.sav"));
+    EXPECT_EQ(files.read("slot.sav"), "old");
+
+    scanner.close();
+    EXPECT_TRUE(files.rename("slot.new", "slot.sav"));
+    EXPECT_EQ(files.read("slot.sav"), "new");
+}
+#endif
 
 TEST(Files, InMemory) {
     MemoryFiles files;

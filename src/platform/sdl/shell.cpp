@@ -39,13 +39,12 @@ Shell::Shell(const Branding& branding)
 }
 
 void Shell::run(Engine& game) {
-    EventTranslator translator(game.input, overlays_);
+    EventTranslator translator = translator_for(game);
     DrawList picture;
     while (running_) {
         wait_until(clock_.due());
         const double start = now();
-        translator.set_screen(game.camera.port, window_.size());
-        take_events(translator);
+        take_events(translator, game.camera.port);
         const bool held_up = now() - start > longest_event_seconds;
         if (held_up) clock_.restart();
 
@@ -61,7 +60,12 @@ void Shell::run(Engine& game) {
     }
 }
 
-void Shell::take_events(EventTranslator& translator) {
+EventTranslator Shell::translator_for(Engine& game) {
+    return {game.input, overlays_};
+}
+
+void Shell::take_events(EventTranslator& translator, Vec2 port) {
+    translator.set_screen(port, window_.size());
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         switch (event.type) {
             case SDL_QUIT: quit(); break;
@@ -115,6 +119,14 @@ void Shell::open_link(std::string_view address) {
 void Shell::log(std::string_view line) {
     std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
     std::fflush(stdout);
+}
+
+void report_failure(const char* program, const char* reason) {
+    std::fprintf(stderr, "%s: %s\n", program, reason);
+#ifdef _WIN32
+    // There is no console to read that in.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program, reason, nullptr);
+#endif
 }
 
 }  // namespace qx::sdl

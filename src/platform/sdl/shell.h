@@ -20,7 +20,7 @@ struct Branding {
 };
 
 /// The real machine, and the loop that runs a game on it.
-class Shell final : public Host {
+class Shell : public Host {
 public:
     /// Throws std::runtime_error if the assets or the display are missing.
     explicit Shell(const Branding& branding);
@@ -46,9 +46,12 @@ public:
     Files& files() override { return files_; }
     AdNetwork& ads() override { return ads_; }
 
-private:
-    void take_events(EventTranslator& translator);
+protected:
+    EventTranslator translator_for(Engine& game);
+    /// Empties SDL's queue, as before every frame. `port` is the size of the picture.
+    void take_events(EventTranslator& translator, Vec2 port);
 
+private:
     AssetFolder assets_ = AssetFolder::beside_executable();
     Window window_;
     Mixer mixer_{assets_};
@@ -62,5 +65,8 @@ private:
     bool paused_ = false;
     bool keyboard_wanted_ = false;
 };
+
+/// Tells the player why the program cannot go on.
+void report_failure(const char* program, const char* reason);
 
 }  // namespace qx::sdl

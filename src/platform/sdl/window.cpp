@@ -36,6 +36,7 @@ Window::Window(const AssetFolder& assets, const char* title) : assets_(assets), 
 #endif
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (!video_.emplace(SDL_INIT_VIDEO).running()) fail("cannot open a display");
     open(title, opening_size(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(handle(), 480, 270);
