@@ -74,8 +74,7 @@ frames() {
 click() {
     xdotool mousemove "$1" "$2"
     frames 12
-    xdotool mousedown 1
-    frames 2
-    xdotool mouseup 1
-    frames 3
+    # Down and up at once, which the game spreads over two frames. A longer press would outlast a button that it hides.
+    xdotool click --delay 0 1
+    frames 4
 }
