@@ -1,13 +1,14 @@
 # Short names for the usual CMake commands. PRESET is release, dev or sanitize.
 PRESET ?= release
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
 OUT := out/$(PRESET)
 BUILD := cmake --build $(OUT) --parallel $(JOBS)
 WINDOWS_LIBRARIES := out/windows-libraries
 SOURCES = $(shell find $(wildcard src tools tests bench) -name '*.h' -o -name '*.cpp')
 
-.PHONY: game play test windows test-windows sheets format check-format tidy packages windows-packages release-game clean
+.PHONY: game play test fuzz windows test-windows sheets format check-format tidy packages windows-packages release-game clean
 
 game: $(OUT)/build.ninja
 	$(BUILD) --target quarantix playtest
@@ -27,6 +28,12 @@ windows: out/windows/build.ninja
 test-windows: windows
 	cmake --build out/windows --parallel $(JOBS) --target platform_tests persistence_tests
 	ctest --preset windows
+
+fuzz: packages
+	@cmake/install-packages packages-fuzz.txt
+	cmake --preset fuzz
+	cmake --build out/fuzz --parallel $(JOBS) --target fuzz_instance_list fuzz_progress
+	tests/stress/fuzz/run $(FUZZ_SECONDS)
 
 sheets: $(OUT)/build.ninja
 	$(BUILD) --target sheets

@@ -143,10 +143,9 @@ constexpr FurnitureTraits furniture[] = {
 
 }  // namespace
 
-void hide_under_roof(Instance& furniture) {
-    const auto covers = [&](const Instance* roof) { return roof->visible && roof->touches(furniture); };
-    furniture.visible =
-        std::ranges::none_of(furniture.world().census().in_box(kind::roof1, furniture.bounds()), covers);
+void hide_under_roof(Instance& piece) {
+    const auto covers = [&](const Instance* roof) { return roof->visible && roof->touches(piece); };
+    piece.visible = std::ranges::none_of(piece.world().census().in_box(kind::roof1, piece.bounds()), covers);
 }
 
 void add_furniture(Catalog& catalog) {

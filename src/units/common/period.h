@@ -27,6 +27,12 @@ struct Period {
     bool halves = false;
     bool scales = false;
 
+    // Clang evaluates it in a constant only if it stands before its callers.
+    template <class Field>
+    constexpr Period with(Field Period::*field, Field value) const {
+        return varied(*this, [&](Period& period) { period.*field = value; });
+    }
+
     constexpr Period first_after(double delay) const { return first_after(delay, delay); }
     constexpr Period first_after(double low, double high) const { return with(&Period::first, {low, high}); }
     /// It waits for something to arm it, as the drip does for a bite.
@@ -46,12 +52,6 @@ struct Period {
     void start(Actor& owner, int slot) const;
     /// `outside` is whether the owner last found itself out of view.
     void rearm(Actor& owner, int slot, bool outside = false) const;
-
-private:
-    template <class Field>
-    constexpr Period with(Field Period::*field, Field value) const {
-        return varied(*this, [&](Period& period) { period.*field = value; });
-    }
 };
 
 /// A random delay in this range each time. It first fires in the frame after creation.
