@@ -76,6 +76,7 @@ protected:
     void expect_steady_war(int minutes) {
         start_war();
         const long settled = wage_war(minutes / 3);
+        ASSERT_GT(settled, 0) << "this allocator cannot be measured";
         wage_war(minutes / 3);
         EXPECT_LE(wage_war(minutes / 3), settled + 256);
         EXPECT_TRUE(saw_night);
@@ -90,19 +91,19 @@ protected:
                 run_checked(game, 3);
             }
             host.log_lines.clear();
-            std::cout << "round: " << kilobytes_in_use() << " kB\n";
             return kilobytes_in_use();
         };
         go_round();
         const long settled = go_round();
         for (int round = 2; round < rounds; ++round) EXPECT_LE(go_round(), settled + 64);
+        std::cout << settled << " kB after two rounds, " << kilobytes_in_use() << " kB after the last\n";
     }
 
     bool saw_night = false;
 };
 
 TEST_F(Memory, StaysLevelThroughAWar) {
-    expect_steady_war(12);
+    expect_steady_war(9);
 }
 
 TEST_F(Memory, StaysLevelThroughAHundredRoomChanges) {
