@@ -73,12 +73,22 @@ protected:
         return most;
     }
 
+    /// A class gets its spatial index, about a megabyte, whenever it first becomes numerous. Such a step shows in one
+    /// stretch, and a leak in all of them.
     void expect_steady_war(int minutes) {
+        constexpr int stretches = 6;
         start_war();
-        const long settled = wage_war(minutes / 3);
+        const long settled = wage_war(minutes / stretches);
         ASSERT_GT(settled, 0) << "this allocator cannot be measured";
-        wage_war(minutes / 3);
-        EXPECT_LE(wage_war(minutes / 3), settled + 256);
+        long last = settled;
+        int rises = 0;
+        for (int stretch = 1; stretch < stretches; ++stretch) {
+            const long now = wage_war(minutes / stretches);
+            rises += now > last + 100;
+            last = now;
+        }
+        EXPECT_LT(rises, stretches - 2);
+        EXPECT_LE(last, settled + 5000);
         EXPECT_TRUE(saw_night);
         EXPECT_GT(global.zombieskilled, minutes);
     }
@@ -103,7 +113,7 @@ protected:
 };
 
 TEST_F(Memory, StaysLevelThroughAWar) {
-    expect_steady_war(9);
+    expect_steady_war(12);
 }
 
 TEST_F(Memory, StaysLevelThroughAHundredRoomChanges) {
