@@ -38,22 +38,23 @@ constexpr Label line(std::string_view text, Vec2 offset = {}) {
 // clang-format off
 constexpr Tab tabs[] = {
     {.kind = kind::wallsandbarricadescategory, .page = top_row, .slot = 1, .menu = walls_and_barricades.menucategory,
-     .labels = {line("Walls", {0, -20}), line("Barricades")}},
+     .labels = {line("Walls", {0, -20}), line("Barricades")}, .sign = Sign::wall},
     {.kind = kind::premadebuildingscategory, .page = top_row, .slot = 2, .roduza_slot = 3, .menu = objects.menucategory,
-     .labels = {line("Building Objects")}},
+     .labels = {line("Building Objects")}, .sign = Sign::generator},
     {.kind = kind::floortilecategory, .page = top_row.only_in(Modes::free_play), .slot = 3, .menu = floors.menucategory,
-     .orders = Orders::freed, .labels = {line("Floor Tiles")}},
+     .orders = Orders::freed, .labels = {line("Floor Tiles")}, .sign = Sign::floor},
     {.kind = kind::lightscategory, .page = top_row, .slot = 4, .roduza_slot = 2, .menu = lights.menucategory,
-     .opens_after = 5, .orders = Orders::freed, .labels = {line("Light Source")}},
+     .opens_after = 5, .orders = Orders::freed, .labels = {line("Light Source")}, .sign = Sign::bulb},
 
     {.kind = kind::barricadescategory, .page = walls_and_barricades, .slot = 1, .category = barricades.category,
-     .orders = Orders::freed, .labels = {line("Barricades")}},
+     .orders = Orders::freed, .labels = {line("Barricades")}, .sign = Sign::barricade},
     {.kind = kind::wallswindowsgates, .page = walls_and_barricades, .slot = 2, .category = walls.category,
-     .orders = Orders::freed, .labels = {line("Walls", {0, -25}), line("Windows", {0, -5}), line("Doors", {0, 15})}},
+     .orders = Orders::freed, .labels = {line("Walls", {0, -25}), line("Windows", {0, -5}), line("Doors", {0, 15})},
+     .sign = Sign::wall},
     {.kind = kind::gatescategory, .page = walls_and_barricades, .slot = 3, .category = gates.category,
-     .orders = Orders::freed, .labels = {line("Gates")}},
+     .orders = Orders::freed, .labels = {line("Gates")}, .sign = Sign::gate},
     {.kind = kind::buildingtilescategory, .page = floors, .slot = 1, .category = tiles.category,
-     .orders = Orders::freed, .labels = {line("Floor Tiles", {5, 0})}},
+     .orders = Orders::freed, .labels = {line("Floor Tiles", {5, 0})}, .sign = Sign::floor},
 };
 
 constexpr Tab spare{

@@ -1,5 +1,6 @@
 #include "buildings/house_plans.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -15,6 +16,7 @@ constexpr Kind wall_h = kind::woodhorizontal, wall_v = kind::woodvertical;
 constexpr Kind inner_h = kind::drywallhorizontal, inner_v = kind::drywallvertical;
 constexpr Kind door_h = kind::doorhorizontal, door_v = kind::doorvertical;
 constexpr Kind window_h = kind::windowhorizontal, window_v = kind::windowvertical;
+constexpr double half_tile = 16, half_wall = 2;
 
 void add(Pieces& pieces, Kind kind, std::initializer_list<Vec2> offsets) {
     for (const Vec2 offset : offsets) pieces.push_back({kind, offset});
@@ -39,7 +41,10 @@ Pieces exchanged(Pieces pieces, std::initializer_list<std::pair<Kind, Kind>> pai
 }
 
 Pieces transposed(Pieces pieces) {
-    for (HousePiece& piece : pieces) std::swap(piece.offset.x, piece.offset.y);
+    for (HousePiece& piece : pieces) {
+        std::swap(piece.offset.x, piece.offset.y);
+        std::swap(piece.scale.x, piece.scale.y);
+    }
     return pieces;
 }
 
@@ -57,6 +62,22 @@ struct Replacement {
 
 Pieces replaced(Pieces pieces, std::initializer_list<Replacement> replacements) {
     for (const auto& [number, kind, offset] : replacements) pieces[number - 1] = {kind, offset};
+    return pieces;
+}
+
+struct Fit {
+    std::size_t number;  ///< counted from 1
+    double length;
+};
+
+/// Lengthens or shortens walls and doors about their middles, so that they meet their neighbours and end at corners.
+Pieces fitted(Pieces pieces, std::initializer_list<Fit> fits) {
+    constexpr double usual_length = 16;
+    for (const auto& [number, length] : fits) {
+        HousePiece& piece = pieces[number - 1];
+        const bool upright = piece.kind == wall_v || piece.kind == inner_v || piece.kind == door_v;
+        (upright ? piece.scale.y : piece.scale.x) = length / usual_length;
+    }
     return pieces;
 }
 
@@ -89,11 +110,21 @@ Pieces house_walls() {
     return pieces;
 }
 
+Pieces fitted_house_walls(Pieces walls) {
+    walls = fitted(std::move(walls), {{9, 18}, {10, 14}, {11, 18}, {15, 14}, {16, 18}, {19, 18}, {20, 14}, {21, 18}});
+    if (const Kind opening = walls[13].kind; opening == door_h || opening == door_v) walls = fitted(walls, {{14, 18}});
+    return fitted(std::move(walls), {{31, 26}, {34, 26}, {35, 26}, {36, 26}});
+}
+
+/// The wood comes last and so lies on top, where its edges follow the living room's walls.
 Pieces house_floors(Kind wood, Kind tile, Kind carpet) {
     Pieces pieces;
-    add(pieces, wood, {{63, 29}, {90, 29}, {63, 60}, {90, 60}, {90, 75}, {63, 75}});
     add(pieces, tile, {{13, 28}, {32, 28}, {12, 60}, {40, 60}, {13, 75}, {32, 75}});
     add(pieces, carpet, {{126, 29}, {135, 29}, {120, 51}, {120, 72}, {135, 61}, {135, 77}});
+    add(pieces, wood, {{63, 29}, {90, 29}, {63, 60}, {90, 60}, {90, 75}, {63, 75}});
+    // Each reaches under the walls beside it, and none beyond the bottom wall.
+    constexpr double reach = 17, bottom = 92;
+    for (HousePiece& piece : pieces) piece.scale = Vec2{reach, std::min(reach, bottom - piece.offset.y)} / half_tile;
     return pieces;
 }
 
@@ -117,10 +148,10 @@ std::vector<HousePlan> small_houses() {
     const Pieces floors1 = house_floors(kind::floorwood1, kind::floortile1, kind::floorcarpet1);
     const Pieces floors2 = house_floors(kind::floorwood2, kind::floortile2, kind::floorcarpet2);
     return {
-        {kind::househorizontal1, walls + floors},
-        {kind::househorizontal2, second_walls + floors2},
-        {kind::housevertical1, upright + transposed(floors1)},
-        {kind::housevertical2, second_upright + transposed(floors2)},
+        {kind::househorizontal1, fitted_house_walls(walls) + floors},
+        {kind::househorizontal2, fitted_house_walls(second_walls) + floors2},
+        {kind::housevertical1, fitted_house_walls(upright) + transposed(floors1)},
+        {kind::housevertical2, fitted_house_walls(second_upright) + transposed(floors2)},
         // Its walls stand crosswise, and its floors lie partly outside them.
         {kind::housevertical, transposed(walls) + floors},
     };
@@ -156,7 +187,7 @@ Pieces apartment_walls(Opening top, Opening bottom, double left_wall_x) {
     add_stretch(90, {189, 205, 221, 237, 253}, bottom, 269);
     add_stretch(90, {285, 301, 317, 333}, bottom, 349);
     pieces.push_back({wall_h, {366, 90}});
-    return pieces;
+    return fitted(std::move(pieces), {{1, 16 + 2 * close_up}, {24, 14}, {30, 18}, {33, 18}, {34, 14}, {35, 18}});
 }
 
 Pieces apartment_interior() {
@@ -168,15 +199,22 @@ Pieces apartment_interior() {
                                Flat{108, 146, 200, kind::floortile1, kind::floorwood1},
                                Flat{200, 238, 290, kind::floorcarpet, kind::floorwood2},
                                Flat{290, 328, 374, kind::floorcarpet1, kind::floortile2}};
-    constexpr double half_tile = 16;
     Pieces partitions;
     Pieces floors;
     const auto add_floor = [&](Kind floor, double left, double right) {
         for (const double x : {left + half_tile, right - half_tile}) add_column(floors, floor, x, {28, 52, 74});
     };
     for (const Flat& flat : flats) {
-        if (&flat != &flats.back()) add_column(partitions, inner_v, flat.right, {25, 43, 61.5, 80});
-        add_row(partitions, inner_h, 45, {flat.corner - 26, flat.corner - 10});
+        if (&flat != &flats.back()) {
+            Pieces party_wall;
+            add_column(party_wall, inner_v, flat.right, {25, 46, 63, 80});
+            partitions = partitions + fitted(party_wall, {{1, 26}, {3, 18}});
+        }
+        const double start = &flat == &flats.front() ? flat.left : flat.left + half_wall;
+        const double half = (flat.corner - start) / 2;
+        Pieces cross_wall;
+        add_row(cross_wall, inner_h, 45, {start + half / 2, flat.corner - half / 2});
+        partitions = partitions + fitted(cross_wall, {{1, half}, {2, half}});
         add_column(partitions, inner_v, flat.corner, {45, 60});
         add_floor(flat.left_floor, flat.left, flat.corner);
         add_floor(flat.right_floor, flat.corner, flat.right);
@@ -187,12 +225,13 @@ Pieces apartment_interior() {
 /// Upright, the first flat has its opening nearer to the gable, whose window lies in the wall's line.
 Pieces upright_apartment_walls(Opening left, Opening right) {
     const double close_up = left.kind == door_h ? 2 : 0;
-    return mirrored(replaced(apartment_walls(left, right, -4), {{1, wall_h, {2 + close_up, 10}},
-                                                                {2, wall_h, {18 + close_up, 10}},
-                                                                {3, wall_h, {34 + close_up, 10}},
-                                                                {4, left.kind, {52, left.y}},
-                                                                {5, wall_h, {66 + close_up, 10}},
-                                                                {28, window_v, {-4, 68}}}));
+    const Pieces walls = replaced(apartment_walls(left, right, -4), {{1, wall_h, {2 + close_up, 10}},
+                                                                     {2, wall_h, {18 + close_up, 10}},
+                                                                     {3, wall_h, {34 + close_up, 10}},
+                                                                     {4, left.kind, {52, left.y}},
+                                                                     {5, wall_h, {66 + close_up, 10}},
+                                                                     {28, window_v, {-4, 68}}});
+    return mirrored(fitted(walls, {{1, 16 + 2 * close_up}}));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace qx {
 
 struct HousePiece {
     Kind kind;
-    Vec2 offset;  ///< from the house's position
+    Vec2 offset;       ///< from the house's position
+    Vec2 scale{1, 1};  ///< fits it to its neighbours
 };
 
 struct HousePlan {

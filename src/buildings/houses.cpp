@@ -41,8 +41,8 @@ public:
 
     void on_create() override {
         for (const HousePiece& piece : plan_.pieces) {
-            // The floors would take the build scale, and no longer fit the walls.
-            world().create(piece.kind, position() + piece.offset, layer::Buildings)->set_scale(1);
+            // This also takes the build scale off the floors, with which they would no longer fit the walls.
+            world().create(piece.kind, position() + piece.offset, layer::Buildings)->set_scale(piece.scale);
         }
         destroy();
     }

@@ -1,5 +1,7 @@
 #include "effects/blasts.h"
 
+#include <algorithm>
+
 #include "effects/effect_kinds.h"
 #include "model/actor.h"
 #include "model/sounds.h"
@@ -77,6 +79,8 @@ constexpr BlastTraits blasts[] = {
      .sound = MDB},
     {.kind = kind::hdbexplosion, .look = spr_hdbexplosion, .crater = kind::craterhdb, .scale = 2, .sound = MDB},
 };
+
+static_assert(std::ranges::all_of(blasts, [](const BlastTraits& row) { return row.look->frames > row.last_frame; }));
 
 }  // namespace
 

@@ -25,7 +25,8 @@ void TabButton::open() {
 void TabButton::draw(Canvas& canvas) const {
     draw_face(canvas);
     tab_.tutorial.draw(canvas, global(), spr_menubutton, anchor());
-    draw_labels(canvas, anchor(), tab_.labels);
+    draw_signed_label(canvas, tab_.sign, anchor(), tab_.labels.front());
+    draw_labels(canvas, anchor(), std::span(tab_.labels).subspan(1));
 }
 
 }  // namespace qx

@@ -5,6 +5,7 @@
 
 #include "gui/label.h"
 #include "gui/palette_button.h"
+#include "gui/sign.h"
 #include "gui/styles.h"
 #include "gui/tutorial_mark.h"
 
@@ -27,6 +28,7 @@ struct Tab {
     ButtonStyle style = button_style::tab.with_delay(orders == Orders::freed ? 2 : 10);
     TutorialMark tutorial{};
     std::array<Label, 3> labels{};
+    Sign sign = Sign::none;
 };
 
 class TabButton : public PaletteButton {

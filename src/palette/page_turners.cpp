@@ -1,6 +1,8 @@
 #include <string>
 
 #include "gui/item_button.h"
+#include "gui/label.h"
+#include "gui/sign.h"
 #include "model/operations.h"
 #include "palette/menus.h"
 #include "runtime/catalog.h"
@@ -27,7 +29,8 @@ private:
 
     void draw(Canvas& canvas) const override {
         draw_face(canvas);
-        draw_label(canvas, anchor(), {.text = "Back", .style = text_style::heading(0.3, 0.4, colour::red)});
+        draw_signed_label(canvas, Sign::back, anchor(),
+                          {.text = "Back", .style = text_style::heading(0.3, 0.4, colour::red)});
     }
 };
 

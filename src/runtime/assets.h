@@ -33,7 +33,8 @@ struct Font {
 
     int index = 0;
     std::string_view name{};
-    double em = 0;  ///< the size at which the face is set for scale 1, in pixels
+    double em = 0;       ///< the size at which the face is set for scale 1, in pixels
+    double stretch = 1;  ///< widens its letters; the advances include it
     double ascent = 0;
     double line_height = 0;
     std::array<float, 95> advances{};  ///< of the printable ASCII characters

@@ -7,7 +7,7 @@ namespace qx {
 namespace {
 
 constexpr int splash_life = 60;
-constexpr double streak_length = 64;  ///< of a drop of size 1
+constexpr double streak_length = 200;  ///< of a drop of size 1; a streak is about as long as its fall in a frame
 
 /// Each size is twice the one before.
 double factor(EffectSize size) {

@@ -2,6 +2,7 @@
 
 #include "gui/gui_button.h"
 #include "gui/label.h"
+#include "gui/sign.h"
 #include "gui/styles.h"
 #include "model/operations.h"
 #include "model/sounds.h"
@@ -30,7 +31,7 @@ private:
 
     void draw(Canvas& canvas) const override {
         draw_face(canvas);
-        canvas.text("In-Game Help", anchor(), text_style::tab);
+        draw_signed_label(canvas, Sign::help, anchor(), {.text = "In-Game Help", .style = text_style::tab});
     }
 };
 

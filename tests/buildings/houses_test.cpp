@@ -4,6 +4,32 @@
 namespace qx {
 namespace {
 
+/// Every spot within the outer walls has a wall or a floor, and their outer edge is straight and unbroken.
+void expect_no_chinks(Site& site) {
+    std::vector<Box> walls;
+    std::vector<Box> pieces;
+    for (const Instance& piece : site.game.world.all(kind::allblocks)) {
+        // A door's jambs stand 1 beyond its leaf.
+        const Box box = piece.bounds();
+        const Vec2 jambs = piece.is(kind::doorhorizontal) ? Vec2{1, 0} : Vec2{0, piece.is(kind::doorvertical) ? 1. : 0};
+        pieces.push_back(Box::around(box.centre(), box.size() / 2 + jambs));
+        if (!piece.is(kind::worldbuildingFloorsP)) walls.push_back(pieces.back());
+    }
+    Box outside = pieces.front();
+    for (const Box& box : pieces) {
+        outside = {std::min(outside.left, box.left), std::min(outside.top, box.top), std::max(outside.right, box.right),
+                   std::max(outside.bottom, box.bottom)};
+    }
+    const Box inside = Box::around(outside.centre(), outside.size() / 2 - Vec2{3, 3});
+    for (double y = outside.top + 0.6; y < outside.bottom - 0.3; ++y) {
+        for (double x = outside.left + 0.6; x < outside.right - 0.3; ++x) {
+            const auto covers = [&](const Box& box) { return box.contains({x, y}); };
+            ASSERT_TRUE(std::ranges::any_of(covers(inside) ? pieces : walls, covers))
+                << x - spot.x << ", " << y - spot.y;
+        }
+    }
+}
+
 TEST(House, ComesOutWholeWhateverTheBuildScaleAndKeepsItsFloors) {
     constexpr std::array counted{kind::woodhorizontal,   kind::woodvertical,   kind::drywallhorizontal,
                                  kind::drywallvertical,  kind::doorhorizontal, kind::doorvertical,
@@ -28,7 +54,7 @@ TEST(House, ComesOutWholeWhateverTheBuildScaleAndKeepsItsFloors) {
         for (std::size_t each = 0; each < counted.size(); ++each) {
             EXPECT_EQ(site.count(counted[each]), counts[each]) << name_of(counted[each]);
         }
-        EXPECT_EQ(site.first(kind::worldbuildingFloorsP)->scale(), (Vec2{1, 1}));
+        expect_no_chinks(site);
     }
 }
 

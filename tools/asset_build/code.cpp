@@ -68,7 +68,8 @@ std::string fields(const FontSource& source) {
     const Font font = measure(source);
     std::string advances;
     for (const float advance : font.advances) advances += fmt::format("{:.3f}F, ", advance);
-    return fmt::format("{}, {:.3f}, {:.3f}, {{{}}}", font.em, font.ascent, font.line_height, advances);
+    return fmt::format("{}, {}, {:.3f}, {:.3f}, {{{}}}", font.em, font.stretch, font.ascent, font.line_height,
+                       advances);
 }
 
 template <class Source>

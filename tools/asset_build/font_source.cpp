@@ -13,9 +13,9 @@ std::vector<FontSource> read_fonts(const fs::path& list) {
         if (line.empty() || line.starts_with('#')) continue;
         std::istringstream words(line);
         FontSource font;
-        words >> font.name >> font.em >> font.face;
+        words >> font.name >> font.em >> font.stretch >> font.face;
         for (fs::path licence; words >> licence;) font.licences.push_back(licence);
-        if (font.licences.empty()) throw AssetError(list, "expected NAME EM FACE LICENCE...: " + line);
+        if (font.licences.empty()) throw AssetError(list, "expected NAME EM STRETCH FACE LICENCE...: " + line);
         fonts.push_back(font);
     }
     std::ranges::sort(fonts, {}, &FontSource::name);
@@ -35,12 +35,15 @@ Font measure(const FontSource& source) {
     int descent = 0;
     int line_gap = 0;
     stbtt_GetFontVMetrics(&face, &ascent, &descent, &line_gap);
-    Font font{.em = source.em, .ascent = ascent * scale, .line_height = (ascent - descent) * scale};
+    Font font{.em = source.em,
+              .stretch = source.stretch,
+              .ascent = ascent * scale,
+              .line_height = (ascent - descent) * scale};
     int glyph = Font::first_glyph;
     for (float& advance : font.advances) {
         int units = 0;
         stbtt_GetCodepointHMetrics(&face, glyph++, &units, nullptr);
-        advance = units * scale;
+        advance = units * scale * static_cast<float>(source.stretch);
     }
     return font;
 }

@@ -12,6 +12,7 @@ namespace qx::asset_build {
 struct FontSource {
     std::string name{};
     double em = 0;
+    double stretch = 1;
     fs::path face{};
     std::vector<fs::path> licences{};
 };

@@ -58,7 +58,7 @@ private:
     static constexpr Colour amber{48127};
     static constexpr TextStyle caption = text_style::heading(0.3, 0.4, amber);
     /// Centred on what the screen's edge leaves of the button.
-    static constexpr Label captions[] = {{"Watch Ad to", {-20, -15}, caption}, {"Unlock Units", {-20, 5}, caption}};
+    static constexpr Label captions[] = {{"Watch Ad to", {-24, -15}, caption}, {"Unlock Units", {-24, 5}, caption}};
 
     void press() override {
         hold_units(game());

@@ -3,6 +3,8 @@
 #include "core/hud/edge_button.h"
 #include "core/topics.h"
 #include "gui/delayed_toggle.h"
+#include "gui/label.h"
+#include "gui/sign.h"
 #include "gui/styles.h"
 #include "gui/tutorial_mark.h"
 #include "model/operations.h"
@@ -54,8 +56,8 @@ public:
 protected:
     void press() override { hold_units(game()); }
 
-    void draw_captions(Canvas& canvas, std::string_view name, bool active) const {
-        canvas.text(name, anchor(), text_style::tab);
+    void draw_captions(Canvas& canvas, Sign sign, std::string_view name, bool active) const {
+        draw_signed_label(canvas, sign, anchor(), {.text = name, .style = text_style::tab});
         if (active) canvas.text("Active", anchor() + Vec2{0, 20}, text_style::plain(0.8, 0.8));
     }
 };
@@ -76,7 +78,7 @@ private:
     void draw(Canvas& canvas) const override {
         draw_face(canvas);
         use_paint.draw(canvas, global(), button.style.face, anchor());
-        draw_captions(canvas, "Paint Brush", global().dragging == 1);
+        draw_captions(canvas, Sign::brush, "Paint Brush", global().dragging == 1);
     }
 };
 
@@ -96,7 +98,7 @@ private:
 
     void draw(Canvas& canvas) const override {
         draw_face(canvas);
-        draw_captions(canvas, "Spawner", global().spawner);
+        draw_captions(canvas, Sign::spawner, "Spawner", global().spawner);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "core/topics.h"
 #include "gui/gui_button.h"
+#include "gui/sign.h"
 #include "gui/styles.h"
 #include "model/operations.h"
 #include "runtime/canvas.h"
@@ -34,7 +35,10 @@ private:
         draw_face(canvas);
         canvas.text("Unit", anchor() + Vec2{0, -20}, text_style::centred(0.9));
         canvas.text("Custom Name", anchor(), text_style::centred(0.8));
-        if (global().keyboard) canvas.text("Active", anchor() + Vec2{0, -40}, text_style::centred());
+        if (global().keyboard)
+            canvas.text("Active", anchor() + Vec2{0, -40}, text_style::centred());
+        else
+            draw_sign(canvas, Sign::name_tag, anchor(), -48, -18);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "gui/delayed_toggle.h"
 #include "gui/gui_button.h"
 #include "gui/label.h"
+#include "gui/sign.h"
 #include "gui/styles.h"
 #include "model/human_record.h"
 #include "model/operations.h"
@@ -56,7 +57,7 @@ private:
 
     void draw(Canvas& canvas) const override {
         draw_face(canvas);
-        canvas.text("AI Control", anchor(), text_style::centred(0.8));
+        draw_signed_label(canvas, Sign::chip, anchor(), {.text = "AI Control", .style = text_style::centred(0.8)});
     }
 };
 
@@ -69,7 +70,8 @@ private:
 
     void draw(Canvas& canvas) const override {
         draw_face(canvas);
-        canvas.text("Human Control", anchor(), text_style::centred(0.7));
+        draw_signed_label(canvas, Sign::reticle, anchor(),
+                          {.text = "Human Control", .style = text_style::centred(0.7)});
     }
 };
 

@@ -1,5 +1,6 @@
 #include "core/hud/edge_button.h"
 #include "core/topics.h"
+#include "gui/sign.h"
 #include "gui/styles.h"
 #include "gui/tutorial_mark.h"
 #include "model/operations.h"
@@ -112,6 +113,7 @@ private:
 
     void draw(Canvas& canvas) const override {
         draw_face(canvas);
+        draw_sign(canvas, Sign::human_settings, anchor(), -58, -2);
         canvas.text("Unit Settings ", anchor(), text_style::centred());
     }
 };
@@ -121,16 +123,29 @@ class PageBackground final : public Actor {
 public:
     void on_draw_gui(Canvas& canvas) const override {
         const Vec2 corner{0, camera().port.y};
-        canvas.sprite(panel(), corner);
+        const Panel open = panel();
+        if (!open.look) return;
+        canvas.sprite(open.look, corner);
+        for (double x = open.look->size.x; x < camera().port.x; x += extension->size.x) {
+            canvas.sprite(extension, corner + Vec2{x, 0}, {.frame = open.extension_frame});
+        }
         if (global().showgui == hud_page::build && !global().thrive) canvas.sprite(spr_scalewell, corner);
     }
 
 private:
-    SpriteId panel() const {
+    struct Panel {
+        SpriteId look{};
+        double extension_frame = 0;
+    };
+
+    /// Carries a panel on to the edge of a very wide screen.
+    static constexpr Sheet<3> extension = spr_mainmenuextension;
+
+    Panel panel() const {
         switch (global().showgui) {
-            case hud_page::units: return spr_mainmenu;
-            case hud_page::build: return spr_mainmenubuilding;
-            case hud_page::unit_settings: return spr_mainmenuunitsettings;
+            case hud_page::units: return {spr_mainmenu, 0};
+            case hud_page::build: return {spr_mainmenubuilding, 1};
+            case hud_page::unit_settings: return {spr_mainmenuunitsettings, 2};
             default: return {};
         }
     }

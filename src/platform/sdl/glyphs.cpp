@@ -61,7 +61,8 @@ void Glyphs::draw(Batch& batch, const Text& text, const Transform& pass) {
     const Transform plane = pass.placed(text.at, style.scale, style.angle);
     if (!(plane.magnification() > 0)) return;
     const int size = rendered_size(font.em * plane.magnification());
-    const double texel = font.em / size;
+    const Vec2 texel = Vec2{font.stretch, 1} * (font.em / size);
+    const auto in_pixels = [texel](Vec2 texels) { return Vec2{texels.x * texel.x, texels.y * texel.y}; };
     const SDL_Color colour = tint(style.colour, style.alpha);
 
     std::string_view rest = text.characters;
@@ -73,8 +74,8 @@ void Glyphs::draw(Batch& batch, const Text& text, const Transform& pass) {
             const char32_t character = take_character(line);
             if (character > U' ') {
                 const Glyph& glyph = find(batch, font, size, character);
-                const Vec2 corner = pen + glyph.corner * texel;
-                batch.picture(page_, glyph.texels, plane, Box::between(corner, corner + glyph.texels.size() * texel),
+                const Vec2 corner = pen + in_pixels(glyph.corner);
+                batch.picture(page_, glyph.texels, plane, Box::between(corner, corner + in_pixels(glyph.texels.size())),
                               colour);
             }
             pen.x += advance(character, font);
