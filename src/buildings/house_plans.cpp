@@ -190,7 +190,7 @@ Pieces apartment_walls(Opening top, Opening bottom, double left_wall_x) {
     return fitted(std::move(pieces), {{1, 16 + 2 * close_up}, {24, 14}, {30, 18}, {33, 18}, {34, 14}, {35, 18}});
 }
 
-Pieces apartment_interior() {
+Pieces apartment_interior(double left_wall_x) {
     struct Flat {
         double left, corner, right;
         Kind left_floor, right_floor;
@@ -210,7 +210,7 @@ Pieces apartment_interior() {
             add_column(party_wall, inner_v, flat.right, {25, 46, 63, 80});
             partitions = partitions + fitted(party_wall, {{1, 26}, {3, 18}});
         }
-        const double start = &flat == &flats.front() ? flat.left : flat.left + half_wall;
+        const double start = (&flat == &flats.front() ? left_wall_x : flat.left) + half_wall;
         const double half = (flat.corner - start) / 2;
         Pieces cross_wall;
         add_row(cross_wall, inner_h, 45, {start + half / 2, flat.corner - half / 2});
@@ -237,14 +237,15 @@ Pieces upright_apartment_walls(Opening left, Opening right) {
 }  // namespace
 
 std::vector<HousePlan> house_plans() {
-    const Pieces interior = apartment_interior();
+    const Pieces interior = apartment_interior(-6);
+    const Pieces upright_interior = mirrored(apartment_interior(-4));
     std::vector<HousePlan> plans = small_houses();
     plans.insert(
         plans.end(),
         {{kind::househorizontalapartment1, apartment_walls({window_h, 10}, {door_h, 88.5}, -6) + interior},
          {kind::househorizontalapartment2, apartment_walls({door_h, 8.5}, {window_h, 90}, -6) + interior},
-         {kind::houseverticalapartment1, upright_apartment_walls({window_h, 8}, {door_h, 89.75}) + mirrored(interior)},
-         {kind::houseverticalapartment2, upright_apartment_walls({door_h, 10}, {window_h, 88}) + mirrored(interior)}});
+         {kind::houseverticalapartment1, upright_apartment_walls({window_h, 8}, {door_h, 89.75}) + upright_interior},
+         {kind::houseverticalapartment2, upright_apartment_walls({door_h, 10}, {window_h, 88}) + upright_interior}});
     return plans;
 }
 

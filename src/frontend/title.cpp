@@ -38,6 +38,20 @@ public:
     explicit Picture(SpriteId look) { set_sprite(look); }
 };
 
+/// A layer of the skyline. Its mirror images carry it on to the edges of a very wide screen.
+class Panorama : public Picture {
+public:
+    using Picture::Picture;
+
+    void on_draw(Canvas& canvas) const override {
+        draw_self(canvas);
+        if (camera().size.x <= sprite()->size.x) return;
+        for (const double side : {-1, 1}) {
+            canvas.sprite(sprite(), position() + Vec2{side * sprite()->size.x, 0}, {.scale = {-1, 1}});
+        }
+    }
+};
+
 /// Most of its frames are dark, so a random one now and then is a flash.
 class Lightning final : public Picture {
 public:
@@ -96,12 +110,12 @@ private:
 };
 
 /// Dims the title behind the level select.
-class DarkScreen final : public Picture {
+class DarkScreen final : public Panorama {
 public:
-    DarkScreen() : Picture(spr_darkscreen) {}
+    DarkScreen() : Panorama(spr_darkscreen) {}
 
     void on_draw(Canvas& canvas) const override {
-        if (global().hidetitle) draw_self(canvas);
+        if (global().hidetitle) Panorama::on_draw(canvas);
     }
 };
 
@@ -130,12 +144,10 @@ void add_title(Catalog& catalog) {
     catalog.add<Airliner>(kind::titleplane);
     catalog.add<DarkScreen>(kind::darkscreen);
 
-    const std::pair<Kind, SpriteId> stills[] = {{kind::title3, spr_title3},
-                                                {kind::title4, spr_title4},
-                                                {kind::title5, spr_title5},
-                                                {kind::title6, spr_title6},
-                                                {kind::maintitle, spr_maintitle}};
-    for (const auto& [still, look] : stills) catalog.add<Picture>(still, look);
+    const std::pair<Kind, SpriteId> layers[] = {
+        {kind::title3, spr_title3}, {kind::title4, spr_title4}, {kind::title5, spr_title5}, {kind::title6, spr_title6}};
+    for (const auto& [layer, look] : layers) catalog.add<Panorama>(layer, look);
+    catalog.add<Picture>(kind::maintitle, SpriteId(spr_maintitle));
 }
 
 }  // namespace qx
