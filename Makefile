@@ -8,7 +8,7 @@ BUILD := cmake --build $(OUT) --parallel $(JOBS)
 WINDOWS_LIBRARIES := out/windows-libraries
 SOURCES = $(shell find $(wildcard src tools tests bench) -name '*.h' -o -name '*.cpp')
 
-.PHONY: game play test fuzz windows test-windows sheets format check-format tidy packages windows-packages release-game clean
+.PHONY: game play test bench fuzz windows test-windows sheets format check-format tidy packages windows-packages release-game clean
 
 game: $(OUT)/build.ninja
 	$(BUILD) --target quarantix playtest
@@ -34,6 +34,11 @@ fuzz: packages
 	cmake --preset fuzz
 	cmake --build out/fuzz --parallel $(JOBS) --target fuzz_instance_list fuzz_progress
 	tests/stress/fuzz/run $(FUZZ_SECONDS)
+
+# ONLY is a regular expression that picks measures by name.
+bench: $(OUT)/build.ninja
+	$(BUILD) --target benchmarks
+	$(OUT)/benchmarks --benchmark_filter='$(ONLY)'
 
 sheets: $(OUT)/build.ninja
 	$(BUILD) --target sheets
