@@ -23,8 +23,8 @@ struct NearestSearch {
     const Instance* skip;
     double best = infinity;
     Instance* nearest = nullptr;
+    Box box = Box::around(point, {});
 
-    double least_in(const Box& area) const { return squared_gap(area, Box::around(point, {})); }
     void consider(Instance& member) {
         const Vec2 away = member.position() - point;
         const double score = dot(away, away);
@@ -41,7 +41,6 @@ struct GapSearch {
     const Instance* skip;
     double best = infinity;
 
-    double least_in(const Box& area) const { return squared_gap(area, box); }
     void consider(const Instance& member) {
         if (&member != skip) best = std::min(best, squared_gap(member.bounds(), box));
     }
@@ -50,21 +49,6 @@ struct GapSearch {
 struct RangeSearch : GapSearch {
     void consider(const Instance& member) {
         if (&member != skip && squared_gap(member.bounds(), box) <= best) best = found;
-    }
-};
-
-struct LineSearch {
-    static constexpr bool by_position = false;
-    Vec2 from;
-    Vec2 to;
-    const Instance* skip;
-    Box span = Box::between(from, to);
-    double best = 0;
-
-    bool crosses(const Box& box) const { return box.touches(span) && segment_touches(from, to, box); }
-    double least_in(const Box& area) const { return crosses(area) ? 0 : infinity; }
-    void consider(const Instance& member) {
-        if (&member != skip && crosses(member.bounds())) best = found;
     }
 };
 
@@ -120,9 +104,14 @@ bool Census::any_within(Kind group, const Box& box, double squared_range, const 
 }
 
 bool Census::on_line(Kind group, Vec2 from, Vec2 to, const Instance* skip) const {
-    LineSearch search{from, to, skip};
-    run(group, search);
-    return search.best == found;
+    const auto crossed = [&, span = Box::between(from, to)](const Instance& member) {
+        return &member != skip && member.bounds().touches(span) && segment_touches(from, to, member.bounds());
+    };
+    if (const SpatialIndex* index = index_for(group)) return index->any_along(from, to, crossed);
+    for (const Instance& member : members(group).walk()) {
+        if (crossed(member)) return true;
+    }
+    return false;
 }
 
 std::vector<Instance*> Census::in_box(Kind group, const Box& area) const {

@@ -1,21 +1,46 @@
 #include "runtime/spatial_index.h"
 
+#include <utility>
+
 namespace qx {
 
 SpatialIndex::SpatialIndex(const Quadrants& quadrants)
-    : quadrants_(quadrants), levels_(quadrants.levels()), totals_(quadrants.count()), members_(quadrants.count()) {}
+    : quadrants_(quadrants), levels_(quadrants.levels()), contents_(quadrants.count()), chains_(quadrants.count()) {}
 
 void SpatialIndex::insert(Instance& member, Quadrant quadrant, double reach) {
-    members_[quadrants_.number_of(quadrant)].push_back(&member);
-    tally(quadrant, 1);
+    if (spare_links_ == 0) {
+        spare_links_ = static_cast<std::uint32_t>(links_.size());
+        links_.emplace_back();
+    }
+    const std::uint32_t link = std::exchange(spare_links_, links_[spare_links_].next);
+    links_[link] = {&member, std::exchange(chains_[quadrants_.number_of(quadrant)], link)};
+    ++levels_[quadrant.level].members;
     allow_reach(quadrant.level, reach);
+
+    for (unsigned bit = own_members; quadrant.level < quadrants_.levels(); quadrant = quadrant.parent()) {
+        std::uint8_t& contents = contents_[quadrants_.number_of(quadrant)];
+        const bool was_empty = contents == 0;
+        contents |= bit;
+        if (!was_empty) break;
+        bit = bit_of(quadrant);
+    }
 }
 
 void SpatialIndex::erase(const Instance& member, Quadrant quadrant) {
-    std::vector<Instance*>& members = members_[quadrants_.number_of(quadrant)];
-    *std::ranges::find(members, &member) = members.back();
-    members.pop_back();
-    tally(quadrant, -1);
+    std::uint32_t& chain = chains_[quadrants_.number_of(quadrant)];
+    std::uint32_t* place = &chain;
+    while (links_[*place].member != &member) place = &links_[*place].next;
+    const std::uint32_t link = std::exchange(*place, links_[*place].next);
+    links_[link] = {nullptr, std::exchange(spare_links_, link)};
+    --levels_[quadrant.level].members;
+    if (chain != 0) return;
+
+    for (unsigned bit = own_members; quadrant.level < quadrants_.levels(); quadrant = quadrant.parent()) {
+        std::uint8_t& contents = contents_[quadrants_.number_of(quadrant)];
+        contents &= ~bit;
+        if (contents != 0) break;
+        bit = bit_of(quadrant);
+    }
 }
 
 void SpatialIndex::allow_reach(int level, double reach) {
@@ -25,13 +50,6 @@ void SpatialIndex::allow_reach(int level, double reach) {
     levels_[level].reach = needed;
     for (int above = level; above < quadrants_.levels(); ++above) {
         levels_[above].reach_with_lower = std::max(levels_[above].reach_with_lower, needed);
-    }
-}
-
-void SpatialIndex::tally(Quadrant quadrant, int change) {
-    levels_[quadrant.level].members += change;
-    for (; quadrant.level < quadrants_.levels(); quadrant = quadrant.parent()) {
-        totals_[quadrants_.number_of(quadrant)] += change;
     }
 }
 

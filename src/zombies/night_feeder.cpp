@@ -132,12 +132,12 @@ private:
         }
         arm(chase, halved_when_slow(30));
         absorb_medic_aura();
-        look_for(kind::attackhumansshadow);
+        const Instance* marker = look_for(kind::attackhumansshadow);
         if (dazzled()) {
             set_direction(random().angle());
             set_speed(-0.03);
         } else {
-            pursue_marker();
+            pursue_marker(marker);
         }
         finish_chase();
     }

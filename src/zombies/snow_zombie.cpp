@@ -27,8 +27,7 @@ private:
     void chase_tick() override {
         arm(chase, by_zoom_and_rate(*this));
         absorb_medic_aura();
-        look_for(kind::attackhumansshadow);
-        pursue_marker();
+        pursue_marker(look_for(kind::attackhumansshadow));
         finish_chase();
         --snowballcooldown;
         if (!lineofsight || !world().exists(kind::humanPC)) {

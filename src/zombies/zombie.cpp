@@ -47,8 +47,7 @@ void Zombie::chase_tick() {
     arm(chase, halved_when_slow(30));
     announce_once();
     absorb_medic_aura();
-    look_for(kind::attackhumansshadow);
-    pursue_marker();
+    pursue_marker(look_for(kind::attackhumansshadow));
     finish_chase();
 }
 
@@ -62,18 +61,19 @@ void Zombie::absorb_medic_aura() {
     if (zombie_health < 500 && within(kind::zombiemedic, 30)) zombie_health += random().real(1, 5);
 }
 
-void Zombie::look_for(Kind group) {
+const Instance* Zombie::look_for(Kind group) {
     const Instance* prey = nearest(group);
-    if (prey == nullptr) return;
+    if (prey == nullptr) return nullptr;
     lineofsight = line_is_clear(prey->position(), kind::wallPC);
     engage = !lineofsight;
+    return prey;
 }
 
-void Zombie::pursue_marker() {
-    if (global().pause || !attackhumans || !lineofsight || !world().exists(kind::attackhumansshadow)) return;
+void Zombie::pursue_marker(const Instance* nearest_marker) {
+    if (global().pause || !attackhumans || !lineofsight || nearest_marker == nullptr) return;
     end_path();
     if (!nearer_than(kind::attackhumansshadow, global().aggrorange)) return;
-    face_nearest(kind::attackhumansshadow);
+    face(nearest_marker->position());
     attackhumans = false;
 }
 

@@ -27,9 +27,9 @@ protected:
 
     // Steps of the chase
     void absorb_medic_aura();
-    /// Notes whether a wall hides the nearest of `group`.
-    void look_for(Kind group);
-    void pursue_marker();
+    /// Notes whether a wall hides the nearest of `group`, and gives that one.
+    const Instance* look_for(Kind group);
+    void pursue_marker(const Instance* nearest_marker);
     /// Stands still in a pause, pays for leaning on a shield, and turns the picture to the heading.
     void finish_chase();
     void halt_if_paused();
