@@ -1,6 +1,7 @@
 #include "runtime/path_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <numbers>
 #include <utility>
 
@@ -12,15 +13,16 @@ constexpr int sign(int value) {
     return (value > 0) - (value < 0);
 }
 
-constexpr std::size_t run_slot(int x, int y) {
-    return x != 0 ? (x > 0 ? 0 : 1) : (y > 0 ? 2 : 3);
+/// A run is one cell longer than that of the cell ahead, and ends as that one does.
+constexpr int lengthened(int run) {
+    return run + (run > 0 ? 1 : -1);
 }
 
 int clamped(double cells, int count) {
     return cells > 0 ? static_cast<int>(std::min<double>(cells, count)) : 0;
 }
 
-/// Orders the open list: the best estimate first, and of equal ones the one that has come furthest.
+/// Orders the open list: the best estimate last, and of equal ones the one that has come furthest.
 constexpr auto less_promising = [](const auto& a, const auto& b) {
     if (a.estimate != b.estimate) return a.estimate > b.estimate;
     return a.cost != b.cost ? a.cost < b.cost : a.cell < b.cell;
@@ -33,10 +35,17 @@ PathGrid::PathGrid(Vec2 room_size, double cell_size)
       columns_(static_cast<int>(room_size.x / cell_size)),
       rows_(static_cast<int>(room_size.y / cell_size)),
       stride_(columns_ + 2) {
-    set_obstacles({});
+    free_ = cells_free_of({});
 }
 
 void PathGrid::set_obstacles(std::span<const Box> obstacles) {
+    std::vector<std::uint8_t> cells = cells_free_of(obstacles);
+    if (cells == free_) return;
+    free_ = std::move(cells);
+    survey();
+}
+
+std::vector<std::uint8_t> PathGrid::cells_free_of(std::span<const Box> obstacles) const {
     std::vector<std::uint8_t> cells(static_cast<std::size_t>(stride_) * (rows_ + 2));
     const auto fill = [&](const Box& box, std::uint8_t value) {
         const int left = clamped(std::floor(box.left / cell_size_), columns_);
@@ -48,10 +57,7 @@ void PathGrid::set_obstacles(std::span<const Box> obstacles) {
     };
     fill({0, 0, infinity, infinity}, 1);
     for (const Box& obstacle : obstacles) fill(obstacle, 0);
-
-    if (cells == free_) return;
-    free_ = std::move(cells);
-    surveyed_ = false;
+    return cells;
 }
 
 bool PathGrid::blocked(Vec2 point) const {
@@ -62,7 +68,7 @@ std::optional<Path> PathGrid::plan(Vec2 start, Vec2 goal) {
     const Cell first = cell_at(start);
     const Cell last = cell_at(goal);
     if (first == nowhere || !free(last)) return std::nullopt;
-    if (!surveyed_) survey();
+    if (nodes_.empty()) survey();
     if (!connected(first, last) || !search(first, last)) return std::nullopt;
     return trace(start, goal);
 }
@@ -82,18 +88,17 @@ PathGrid::Step PathGrid::step_towards(Cell from, Cell to) const {
     return {sign(to % stride_ - from % stride_), sign(to / stride_ - from / stride_)};
 }
 
-double PathGrid::cost_between(Cell from, Cell to) const {
-    const int across = std::abs(to % stride_ - from % stride_);
-    const int down = std::abs(to / stride_ - from / stride_);
+double PathGrid::cost_between(Place from, Place to) {
+    const int across = std::abs(to.x - from.x);
+    const int down = std::abs(to.y - from.y);
     return std::abs(across - down) + std::numbers::sqrt2 * std::min(across, down);
 }
 
 void PathGrid::survey() {
     label_regions();
-    runs_.resize(free_.size());
-    for (const Step step : {Step{1, 0}, Step{-1, 0}, Step{0, 1}, Step{0, -1}}) measure_runs(step);
-    visits_.resize(free_.size());
-    surveyed_ = true;
+    nodes_.resize(free_.size());
+    for (const Step straight : {Step{1, 0}, Step{-1, 0}, Step{0, 1}, Step{0, -1}}) measure_runs(straight);
+    for (const Step diagonal : {Step{1, 1}, Step{-1, 1}, Step{1, -1}, Step{-1, -1}}) measure_runs(diagonal);
 }
 
 void PathGrid::label_regions() {
@@ -116,23 +121,34 @@ void PathGrid::label_regions() {
 
 /// Works against the step, so that each cell's run follows from that of the next.
 void PathGrid::measure_runs(Step step) {
-    const Cell ahead = offset_of(step);
-    const Cell aside = offset_of({step.y, step.x});
-    const std::size_t slot = run_slot(step.x, step.y);
     const Cell first = offset_of({1, 1});
     const Cell last = offset_of({columns_, rows_});
     for (int done = 0; done <= last - first; ++done) {
-        const Cell cell = ahead > 0 ? last - done : first + done;
-        const Cell next = cell + ahead;
-        int run = 0;
-        if (free(next)) {
-            const bool opens =
-                (free(next + aside) && !free(cell + aside)) || (free(next - aside) && !free(cell - aside));
-            const int beyond = runs_[next][slot];
-            run = opens ? 1 : beyond + (beyond > 0 ? 1 : -1);
-        }
-        runs_[cell][slot] = static_cast<std::int16_t>(run);
+        const Cell cell = offset_of(step) > 0 ? last - done : first + done;
+        const int run = step.x != 0 && step.y != 0 ? diagonal_run(cell, step) : straight_run(cell, step);
+        nodes_[cell].runs[slot_of(step)] = static_cast<std::int16_t>(run);
     }
+}
+
+inline int PathGrid::straight_run(Cell cell, Step step) const {
+    const Cell next = cell + offset_of(step);
+    if (!free(next)) return 0;
+    const Cell aside = offset_of({step.y, step.x});
+    const bool opens = (free(next + aside) && !free(cell + aside)) || (free(next - aside) && !free(cell - aside));
+    return opens ? 1 : lengthened(run_from(next, step));
+}
+
+inline int PathGrid::diagonal_run(Cell cell, Step step) const {
+    const Step across{step.x, 0};
+    const Step down{0, step.y};
+    const Cell next = cell + offset_of(step);
+    if (!free(next) || !free(cell + offset_of(across)) || !free(cell + offset_of(down))) return 0;
+    const bool opens = run_from(next, across) > 0 || run_from(next, down) > 0;
+    return opens ? 1 : lengthened(run_from(next, step));
+}
+
+inline int PathGrid::run_from(Cell cell, Step step) const {
+    return nodes_[cell].runs[slot_of(step)];
 }
 
 bool PathGrid::connected(Cell start, Cell goal) const {
@@ -143,58 +159,62 @@ bool PathGrid::connected(Cell start, Cell goal) const {
 bool PathGrid::search(Cell start, Cell goal) {
     ++searches_;
     open_.clear();
-    reach(start, start, 0, goal);
+    const Place end = place_of(goal);
+    reach(place_of(start), start, 0, end);
     while (!open_.empty()) {
-        std::ranges::pop_heap(open_, less_promising);
         const Candidate best = open_.back();
         open_.pop_back();
         if (best.cell == goal) return true;
-        if (best.cost == visits_[best.cell].cost) expand(best, goal);
+        if (best.cost == nodes_[best.cell].cost) expand(best, end);
     }
     return false;
 }
 
-void PathGrid::expand(const Candidate& candidate, Cell goal) {
-    const Cell cell = candidate.cell;
-    const Step came = step_towards(visits_[cell].from, cell);
-    for (int y = -1; y <= 1; ++y) {
-        for (int x = -1; x <= 1; ++x) {
-            const bool turns_back = x * came.x < 0 || y * came.y < 0;
-            if ((x == 0 && y == 0) || turns_back) continue;
-            const Cell next =
-                x != 0 && y != 0 ? jump_diagonally(cell, {x, y}, goal) : jump_straight(cell, {x, y}, goal);
-            if (next != nowhere) reach(next, cell, candidate.cost + cost_between(cell, next), goal);
-        }
+void PathGrid::expand(const Candidate& candidate, Place goal) {
+    const Place here = place_of(candidate.cell);
+    const Step came = step_towards(nodes_[here.cell].from, here.cell);
+    const Step goalward{sign(goal.x - here.x), sign(goal.y - here.y)};
+    Runs jumps = nodes_[here.cell].runs;
+    jumps[slot_of(goalward)] = static_cast<std::int16_t>(jump_towards(here, goalward, goal));
+
+    // Which ways are open is past the processor's guessing, so they are sifted without a branch.
+    unsigned open_ways = 0;
+#pragma GCC unroll 8
+    for (std::size_t slot = 0; slot < steps.size(); ++slot) {
+        const bool onward = std::min(steps[slot].x * came.x, steps[slot].y * came.y) >= 0;
+        open_ways |= static_cast<unsigned>(onward & (jumps[slot] > 0)) << slot;
+    }
+    for (; open_ways != 0; open_ways &= open_ways - 1) {
+        const int slot = std::countr_zero(open_ways);
+        const Place next = moved(here, steps[slot], jumps[slot]);
+        reach(next, here.cell, candidate.cost + cost_between(here, next), goal);
     }
 }
 
-void PathGrid::reach(Cell cell, Cell from, double cost, Cell goal) {
+void PathGrid::reach(Place place, Cell from, double cost, Place goal) {
     constexpr double rounding = 1e-9;
-    Visit& visit = visits_[cell];
-    if (visit.search == searches_ && visit.cost <= cost + rounding) return;
-    visit = {searches_, from, cost};
-    open_.push_back({cost + cost_between(cell, goal), cost, cell});
-    std::ranges::push_heap(open_, less_promising);
+    Node& node = nodes_[place.cell];
+    if (node.search == searches_ && node.cost <= cost + rounding) return;
+    node = {node.runs, searches_, from, cost};
+
+    // A newcomer is seldom much worse than the best, so a sorted list takes it in sooner than a heap would.
+    const Candidate candidate{cost + cost_between(place, goal), cost, place.cell};
+    auto slot = open_.insert(open_.end(), candidate);
+    for (; slot != open_.begin() && less_promising(candidate, slot[-1]); --slot) *slot = slot[-1];
+    *slot = candidate;
 }
 
-PathGrid::Cell PathGrid::jump_straight(Cell from, Step step, Cell goal) const {
-    const int run = runs_[from][run_slot(step.x, step.y)];
-    const Cell ahead = offset_of(step);
-    const Cell end = from + std::abs(run) * ahead;
-    const bool passes_goal = goal >= std::min(from, end) && goal <= std::max(from, end) && (goal - from) % ahead == 0;
-    if (passes_goal) return goal;
-    return run > 0 ? end : nowhere;
-}
+/// A diagonal jump stops level with the goal, if a straight run leads on to it from there.
+int PathGrid::jump_towards(Place from, Step step, Place goal) const {
+    const int across = std::abs(goal.x - from.x);
+    const int down = std::abs(goal.y - from.y);
+    const int run = run_from(from.cell, step);
+    if (across == 0 || down == 0) return across + down <= std::abs(run) ? across + down : run;
 
-PathGrid::Cell PathGrid::jump_diagonally(Cell from, Step step, Cell goal) const {
-    const Step across{step.x, 0};
-    const Step down{0, step.y};
-    Cell cell = from;
-    while (free(cell + offset_of(across)) && free(cell + offset_of(down)) && free(cell + offset_of(step))) {
-        cell += offset_of(step);
-        if (jump_straight(cell, across, goal) != nowhere || jump_straight(cell, down, goal) != nowhere) return cell;
-    }
-    return nowhere;
+    const int to_level = std::min(across, down);
+    if (to_level > std::abs(run)) return run;
+    const Step onward = across > down ? Step{step.x, 0} : Step{0, step.y};
+    return std::abs(across - down) <= std::abs(run_from(moved(from, step, to_level).cell, onward)) ? to_level : run;
 }
 
 /// The way runs through cell centres, except that it leaves from the exact start and ends on the exact goal.
@@ -205,8 +225,8 @@ Path PathGrid::trace(Vec2 start, Vec2 goal) const {
     const auto pass = [&](Cell cell) {
         if (cell != first && cell != last && centre_of(cell) != path.back()) path.push_back(centre_of(cell));
     };
-    for (Cell cell = last; cell != first; cell = visits_[cell].from) {
-        const Cell from = visits_[cell].from;
+    for (Cell cell = last; cell != first; cell = nodes_[cell].from) {
+        const Cell from = nodes_[cell].from;
         const Cell step = offset_of(step_towards(from, cell));
         pass(cell == last ? cell - step : cell);
         if (from == first) pass(first + step);

@@ -34,10 +34,26 @@ private:
     static constexpr Cell nowhere = 0;
 
     struct Step {
+        int x;
+        int y;
+    };
+    static constexpr std::array<Step, 8> steps{{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+    static constexpr int slot_of(Step step) {
+        const int of_nine = (step.y + 1) * 3 + step.x + 1;
+        return of_nine - (of_nine > 4);
+    }
+    /// For each of the steps: n if a jump point lies n cells on, -n if only n free cells do.
+    using Runs = std::array<std::int16_t, steps.size()>;
+
+    /// A cell with its column and row, which would take a division to work out from its number.
+    struct Place {
+        Cell cell = nowhere;
         int x = 0;
         int y = 0;
     };
-    struct Visit {
+    /// A cell's runs, and how the latest search that came by has reached it. They share a cache line.
+    struct alignas(32) Node {
+        Runs runs{};
         std::uint32_t search = 0;
         Cell from = nowhere;
         double cost = 0;
@@ -52,19 +68,27 @@ private:
     Vec2 centre_of(Cell cell) const;
     Cell offset_of(Step step) const { return step.y * stride_ + step.x; }
     Step step_towards(Cell from, Cell to) const;
-    double cost_between(Cell from, Cell to) const;
+    static double cost_between(Place from, Place to);
+    Place place_of(Cell cell) const { return {cell, cell % stride_, cell / stride_}; }
+    Place moved(Place from, Step step, int cells) const {
+        return {from.cell + offset_of(step) * cells, from.x + step.x * cells, from.y + step.y * cells};
+    }
     bool free(Cell cell) const { return free_[cell] != 0; }
 
+    std::vector<std::uint8_t> cells_free_of(std::span<const Box> obstacles) const;
     void survey();
     void label_regions();
     void measure_runs(Step step);
+    int straight_run(Cell cell, Step step) const;
+    int diagonal_run(Cell cell, Step step) const;
+    int run_from(Cell cell, Step step) const;
     bool connected(Cell start, Cell goal) const;
 
     bool search(Cell start, Cell goal);
-    void expand(const Candidate& candidate, Cell goal);
-    void reach(Cell cell, Cell from, double cost, Cell goal);
-    Cell jump_straight(Cell from, Step step, Cell goal) const;
-    Cell jump_diagonally(Cell from, Step step, Cell goal) const;
+    void expand(const Candidate& candidate, Place goal);
+    void reach(Place place, Cell from, double cost, Place goal);
+    /// The run of the one step that leads towards the goal, cut short where it meets it.
+    int jump_towards(Place from, Step step, Place goal) const;
     Path trace(Vec2 start, Vec2 goal) const;
 
     double cell_size_;
@@ -73,13 +97,10 @@ private:
     int stride_;
     std::vector<std::uint8_t> free_;
 
-    bool surveyed_ = false;
     std::vector<int> regions_;
-    /// For each cell and straight step: n if a jump point lies n cells on, -n if only n free cells do.
-    std::vector<std::array<std::int16_t, 4>> runs_;
+    std::vector<Node> nodes_;  ///< empty until the first obstacle or plan
 
     std::uint32_t searches_ = 0;
-    std::vector<Visit> visits_;
     std::vector<Candidate> open_;
 };
 
