@@ -12,9 +12,11 @@ namespace qx {
 
 /// One texture: an RGBA PNG with straight alpha, made to be sampled linearly.
 struct AtlasPage {
-    std::string file{};  ///< in the index's folder
+    std::string file{};  ///< in the index's folder: the name of its set, a hyphen and a number
     Vec2 size{};
     Vec2 white{};  ///< a point, in texels, that samples as solid white
+
+    std::string_view set() const { return std::string_view(file).substr(0, file.rfind('-')); }
 };
 
 /// One frame of a sprite at one level. A frame with nothing on it has empty boxes.

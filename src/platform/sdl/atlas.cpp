@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <future>
+#include <map>
+
 namespace qx::sdl {
 namespace {
 
@@ -83,14 +86,29 @@ Surface Atlas::cut_out(const Sprite& sprite, double scale) const {
 }
 
 const Page& Atlas::page(int number) {
-    Page& page = pages_[number];
-    if (page.texture) return page;
+    if (!pages_[number].texture) load_set_of(number);
+    return pages_[number];
+}
+
+/// Decoding is most of the work, and may go on side by side. Only this thread may make textures.
+void Atlas::load_set_of(int number) {
+    // SDL_image would start itself in every thread at once.
+    IMG_Init(IMG_INIT_PNG);
+    std::map<int, std::future<Surface>> images;
+    for (int other = 0; other < std::ssize(pages_); ++other) {
+        if (index_.pages()[other].set() != index_.pages()[number].set()) continue;
+        images[other] = std::async(std::launch::async, &Atlas::load, this, other);
+    }
+    for (auto& [other, image] : images) upload(other, *image.get());
+}
+
+void Atlas::upload(int number, SDL_Surface& image) {
     const AtlasPage& record = index_.pages()[number];
-    page.texture.reset(require(SDL_CreateTextureFromSurface(renderer_, load(number).get()), "cannot make a texture"));
+    Page& page = pages_[number];
+    page.texture.reset(require(SDL_CreateTextureFromSurface(renderer_, &image), "cannot make a texture"));
     SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
     page.texel = {1 / record.size.x, 1 / record.size.y};
     page.white = page.uv(record.white.x, record.white.y);
-    return page;
 }
 
 Surface Atlas::load(int page) const {

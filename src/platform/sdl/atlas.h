@@ -12,7 +12,10 @@ namespace qx::sdl {
 /// Throws std::runtime_error, saying where they were looked for, if the assets are missing.
 AtlasIndex read_atlas_index(const AssetFolder& assets);
 
-/// Draws sprites at the level that suits their size on screen. A page is loaded when it is first needed.
+/// Draws sprites at the level that suits their size on screen.
+///
+/// The pages of a set, such as the world's, are loaded together when one of them is first needed. That is as a room
+/// opens, while the clock stands, and so never in the middle of play.
 class Atlas {
 public:
     Atlas(SDL_Renderer* renderer, const AssetFolder& assets, const AtlasIndex& index);
@@ -25,6 +28,8 @@ public:
 
 private:
     const Page& page(int number);
+    void load_set_of(int number);
+    void upload(int number, SDL_Surface& image);
     Surface load(int page) const;
 
     SDL_Renderer* renderer_;
