@@ -48,6 +48,11 @@ void Canvas::begin_frame(const Camera& camera, Colour background) {
     in_gui_ = false;
 }
 
+void Canvas::end_layer() {
+    for (const std::uint32_t number : labels_) list_.world.emplace_back(TextDraw{number});
+    labels_.clear();
+}
+
 void Canvas::begin_gui() {
     view_ = Box::between({}, list_.camera.port);
     in_gui_ = true;
@@ -61,12 +66,21 @@ void Canvas::record(SpriteId sprite, Vec2 at, const SpriteStyle& style) {
                                  wrap_frame(style.frame, sprite->frames)});
 }
 
-void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {
-    if (text.empty() || !style.font || style.alpha <= 0) return;
+std::optional<std::uint32_t> Canvas::keep(std::string_view text, Vec2 at, const TextStyle& style) {
+    if (text.empty() || !style.font || style.alpha <= 0) return std::nullopt;
     const Vec2 size = text_size(text, *style.font);
-    if (!view_.grown(size.x * std::abs(style.scale.x) + size.y * std::abs(style.scale.y)).contains(at)) return;
-    pass(list_, in_gui_).emplace_back(TextDraw{static_cast<std::uint32_t>(list_.texts.size())});
+    const double extent = size.x * std::abs(style.scale.x) + size.y * std::abs(style.scale.y);
+    if (!view_.grown(extent).contains(at)) return std::nullopt;
     list_.texts.push_back({std::string(text), at, style});
+    return static_cast<std::uint32_t>(list_.texts.size() - 1);
+}
+
+void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {
+    if (const auto number = keep(text, at, style)) pass(list_, in_gui_).emplace_back(TextDraw{*number});
+}
+
+void Canvas::label(std::string_view text, Vec2 at, const TextStyle& style) {
+    if (const auto number = keep(text, at, style)) labels_.push_back(*number);
 }
 
 void Canvas::rectangle(const Box& box, const RectangleStyle& style) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "runtime/camera.h"
 #include "runtime/draw_styles.h"
@@ -16,17 +19,25 @@ public:
 
     /// Empties the list and starts the world pass, in room pixels.
     void begin_frame(const Camera& camera, Colour background);
+    /// Draws the labels given since the last call.
+    void end_layer();
     /// Starts the GUI pass, in GUI pixels.
     void begin_gui();
 
     /// What shows of the current pass.
     const Box& view() const { return view_; }
 
+    bool shows(SpriteId sprite, Vec2 at, Vec2 scale) const {
+        return sprite && view_.grown(reach(*sprite, scale)).contains(at);
+    }
+
     void sprite(SpriteId sprite, Vec2 at, const SpriteStyle& style = {}) {
-        if (sprite && view_.grown(reach(*sprite, style.scale)).contains(at)) record(sprite, at, style);
+        if (shows(sprite, at, style.scale)) record(sprite, at, style);
     }
     /// UTF-8; a line feed starts a new line.
     void text(std::string_view text, Vec2 at, const TextStyle& style);
+    /// A text that lies over all else on its layer. Drawn in turn, the names of a crowd would each switch the texture.
+    void label(std::string_view text, Vec2 at, const TextStyle& style);
     void rectangle(const Box& box, const RectangleStyle& style = {});
     void line(Vec2 from, Vec2 to, const LineStyle& style = {});
     void ellipse(const Box& box, const EllipseStyle& style = {});
@@ -48,8 +59,11 @@ private:
     }
 
     void record(SpriteId sprite, Vec2 at, const SpriteStyle& style);
+    /// Stores the text, if it shows, and gives its number.
+    std::optional<std::uint32_t> keep(std::string_view text, Vec2 at, const TextStyle& style);
 
     DrawList& list_;
+    std::vector<std::uint32_t> labels_;
     Box view_{};
     bool in_gui_ = false;
 };

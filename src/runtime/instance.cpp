@@ -157,7 +157,7 @@ void Instance::set_image_speed(double frames) {
 }
 
 void Instance::draw_self(Canvas& canvas) const {
-    if (!sprite_) return;
+    if (!canvas.shows(sprite_, position_, scale_)) return;
     canvas.sprite(sprite_, position_,
                   {.frame = image_index(), .scale = scale_, .angle = image_angle_, .alpha = image_alpha});
 }

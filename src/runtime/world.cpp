@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/canvas.h"
 #include "runtime/catalog.h"
 #include "runtime/contact_finder.h"
 
@@ -155,6 +156,7 @@ void World::draw(Canvas& canvas) const {
         for (const Instance& instance : layer.walk()) {
             if (instance.visible) instance.on_draw(canvas);
         }
+        canvas.end_layer();
     }
 }
 

@@ -81,9 +81,9 @@ void Command::draw_name(Canvas& canvas) const {
     const Vec2 at = owner_.position() - Vec2{1, label.rise};
     TextStyle style{
         .font = GUImenu, .scale = {label.scale, label.scale}, .colour = colour::black, .align = Align::centre};
-    canvas.text(message, at, style);
+    canvas.label(message, at, style);
     style.colour = colour::white;
-    canvas.text(message, at - Vec2{0.2, 0.2}, style);
+    canvas.label(message, at - Vec2{0.2, 0.2}, style);
 }
 
 void Command::draw_selection(Canvas& canvas, double bar_length) const {
