@@ -11,6 +11,7 @@ namespace qx {
 namespace {
 
 constexpr Sprite beam{.size = {100, 10}, .origin = {0, 5}, .frames = 4};
+constexpr Font letters{};
 
 class CanvasTest : public testing::Test {
 protected:
@@ -29,6 +30,17 @@ TEST_F(CanvasTest, KeepsWhatReachesIntoTheViewOfEachPass) {
     canvas.begin_gui();
     canvas.sprite(beam, {10, 10});
     EXPECT_EQ(list.gui.size(), 1);
+}
+
+TEST_F(CanvasTest, LabelsLieOverTheirOwnLayerAndUnderTheNext) {
+    const TextStyle style{.font = letters};
+    canvas.label("Ann", {1100, 1100}, style);
+    canvas.sprite(beam, {1100, 1100});
+    canvas.end_layer();
+    canvas.sprite(beam, {1100, 1100});
+    canvas.end_layer();
+    ASSERT_EQ(list.world.size(), 3);
+    EXPECT_TRUE(std::holds_alternative<TextDraw>(list.world[1]));
 }
 
 TEST_F(CanvasTest, FramesWrapBothWays) {

@@ -12,7 +12,7 @@
 namespace qx::asset_build {
 namespace {
 
-constexpr std::string_view recipe = "pages 1\n";
+constexpr std::string_view recipe = "pages 2\n";
 
 /// Sprites that are on screen together, and so share pages.
 struct PageSet {
@@ -39,6 +39,7 @@ std::vector<std::vector<Cell>> cut_all(const PageSet& set) {
 
 /// Only small pictures can be on screen by the thousand, so those go first and share the first page: the far levels
 /// of everything, and people, bullets and bars at any level. The frames of a sprite at one level stay together.
+/// Tiles count as one level smaller: a far view holds many patches of ground, with small pictures between them.
 std::vector<const Image*> in_packing_order(const PageSet& set, const std::vector<std::vector<Cell>>& cells) {
     std::multimap<int, const Image*> by_area;
     for (std::size_t index = 0; index < cells.size(); ++index) {
@@ -46,6 +47,7 @@ std::vector<const Image*> in_packing_order(const PageSet& set, const std::vector
         for (auto level = cells[index].begin(); level != cells[index].end(); level += frames) {
             int area = 0;
             std::for_each_n(level, frames, [&](const Cell& cell) { area = std::max(area, cell.image.area()); });
+            if (set.sprites[index]->tiles) area /= 4;
             std::for_each_n(level, frames, [&](const Cell& cell) { by_area.emplace(area, &cell.image); });
         }
     }
