@@ -1,6 +1,7 @@
 #include "buildings/common.h"
 #include "buildings/families.h"
 #include "buildings/furniture.h"
+#include "model/obstacle_record.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 
@@ -80,6 +81,27 @@ private:
     bool franktouching = false;  ///< since the last check
 };
 
+/// Makes something solid that a map paints on its ground: a parked car, a silo, a cliff.
+class Footprint : public ObstacleRecord {
+public:
+    Footprint() { set_shape(Shape::upright({10, 10})); }
+
+    void on_create() override {
+        painted_at_ = position();
+        on_timer(0);
+    }
+
+    /// Giants and aircraft shove any block, but the paint stays where it is.
+    void on_timer(int slot) override {
+        arm(slot, 10);
+        wall_health = 1e9;
+        if (position() != painted_at_) move_to(painted_at_);
+    }
+
+private:
+    Vec2 painted_at_;
+};
+
 }  // namespace
 
 void add_scenery(Catalog& catalog) {
@@ -93,6 +115,7 @@ void add_scenery(Catalog& catalog) {
     catalog.add<Tree>(kind::tree, Sheet<2>(spr_tree));
     catalog.add<Tree>(kind::tree2, Sheet<2>(spr_tree2));
     catalog.add<Roof>(kind::roof1);
+    catalog.add<Footprint>(kind::footprint);
 }
 
 }  // namespace qx

@@ -31,7 +31,8 @@ public:
         obstacles_.clear();
 
         gather(kind::wallPC, kind::doorrotate);
-        for (const Kind group : {kind::windowsP, kind::woodfenceright, kind::woodfenceup, kind::water}) gather(group);
+        for (const Kind group : {kind::windowsP, kind::woodfenceright, kind::woodfenceup}) gather(group);
+        for (const Kind terrain : {kind::water, kind::footprint}) gather(terrain);
         global().people_grid->set_obstacles(obstacles_);
 
         gather(kind::metalbarricade, kind::rotategate);

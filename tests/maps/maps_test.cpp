@@ -34,7 +34,7 @@ const MapCase maps[] = {
     {rm_crossroads, {750, 400}, {{750, 50}, {750, 1450}, {50, 750}, {1450, 750}, {1000, 1130}, {990, 300}}},
     {rm_lab, {960, 1016}, {{50, 1016}, {1870, 1016}, {508, 200}, {1412, 200}, {335, 750}}, lab_cells},
     {rm_waste, {300, 262}, {{300, 50}, {50, 262}, {420, 1150}, {780, 310}}},
-    {rm_thebridge, {214, 320}, {{50, 320}, {850, 320}, {214, 50}}},
+    {rm_thebridge, {214, 320}, {{50, 310}, {850, 320}, {214, 50}}},
     {rm_tutorial, {360, 290}, {{50, 290}, {670, 290}, {500, 450}}},
     {rm_plains, {640, 560}, {{50, 350}, {1310, 535}, {320, 260}}},
     {rm_thriveroom, {830, 610}, {{50, 650}, {1450, 740}, {770, 50}, {755, 1450}}},
@@ -142,6 +142,18 @@ TEST_P(Maps, LetVehiclesDriveTheirRoads) {
 
 INSTANTIATE_TEST_SUITE_P(All, Maps, testing::ValuesIn(maps),
                          [](const auto& each) { return std::string(each.param.room.name); });
+
+TEST(Wasteland, KeepsItsAirlinerSolidWhereItIsPainted) {
+    constexpr Vec2 fuselage{310, 642};
+    Scene scene;
+    scene.enter(rm_waste);
+    scene.run(2);
+    EXPECT_TRUE(scene.global.people_grid->blocked(fuselage));
+
+    for (Instance& footprint : scene.game.world.all(kind::footprint)) footprint.move_by({60, 60});
+    scene.run(400);
+    EXPECT_TRUE(scene.global.people_grid->blocked(fuselage));
+}
 
 TEST(LabFacility, KeepsItsCellsShutUntilNightfall) {
     Scene scene;
