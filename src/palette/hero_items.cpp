@@ -73,7 +73,7 @@ constexpr Item items[] = {
 
 constexpr Item store_slot{.kind = kind::advertisehero, .page = palette_page::units.sub_page(palette_page::humans.category),
                           .lock = Lock::none,
-                          .icon = icon(spr_frank, 3, 3), .label = {"Frank(Cop)", {-43, 52}, text_style::plain()}};
+                          .icon = icon(spr_frank, 3, 3), .label = centred_label("Frank(Cop)")};
 // clang-format on
 
 }  // namespace
