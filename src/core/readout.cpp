@@ -78,7 +78,7 @@ void draw_readout(Canvas& canvas, const Game& game) {
             draw_free_play_counters(canvas, game);
         }
     }
-    canvas.text(global.version, {0, 0}, {.font = Titlebuttons, .scale = {0.3, 0.4}, .alpha = 0.5});
+    canvas.text(global.version, {0, 0}, {.font = Titlebuttons, .scale = {0.24, 0.3}, .alpha = 0.5});
 }
 
 }  // namespace qx
