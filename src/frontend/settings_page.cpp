@@ -40,7 +40,10 @@ class MuteToggle final : public Actor {
 public:
     MuteToggle() { set_look(Sheet<muted_lit + 1>(spr_titlemute)); }
 
-    void on_create() override { visible = room() == rm_settings; }
+    void on_create() override {
+        visible = room() == rm_settings;
+        set_image_index(global().mute ? muted : audible);
+    }
 
     void on_press() override {
         if (visible) set_image_index(global().mute ? audible_lit : muted_lit);

@@ -173,9 +173,8 @@ struct TitleGlobals {
     std::string version = "4.1.12";
     bool thrive = false;     ///< Roduza is being played
     bool hidetitle = false;  ///< the level select covers the title's main page
-    bool mute = false;
-    int hero = 0;      ///< 0 Jack, 1 Frank, 2 Zoey, 3 Marco
-    int tutorial = 0;  ///< the tutorial's step
+    int hero = 0;            ///< 0 Jack, 1 Frank, 2 Zoey, 3 Marco
+    int tutorial = 0;        ///< the tutorial's step
 
     // Roduza's progress
     int zombiepoints = 0;    ///< experience
@@ -207,6 +206,8 @@ struct TitleGlobals {
 
 /// The state that all kinds share. What is declared here, outside the two bases, lasts for the whole run.
 struct Globals : MapGlobals, TitleGlobals {
+    bool mute = false;
+
     // The screen fit
     int screenchange = 0;  ///< 0 full screen, 1 window
     std::string filename5 = "savedgamevartitle.sav";

@@ -110,6 +110,24 @@ TEST_F(Menus, TheMuteButtonFlipsEightFramesAfterItsRelease) {
     EXPECT_EQ(game.room(), rm_title);
 }
 
+TEST_F(Menus, SoundTurnedOffStaysOffInAMapAndOnePressBringsItBack) {
+    const auto press_mute = [&] {
+        click(kind::titlemutebutton);
+        run(10);
+    };
+    open(rm_settings);
+    press_mute();
+    const double muted_look = game.world.first(kind::titlemutebutton)->image_index();
+    for (const Room room : {rm_title, rm_plains, rm_title, rm_settings}) {
+        open(room);
+        run(60);
+        EXPECT_EQ(game.audio.master_gain(), 0);
+    }
+    EXPECT_EQ(game.world.first(kind::titlemutebutton)->image_index(), muted_look);
+    press_mute();
+    EXPECT_EQ(game.audio.master_gain(), 1);
+}
+
 TEST_F(Menus, HeroCardsOpenByKills) {
     const struct {
         Kind card;
