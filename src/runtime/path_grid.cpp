@@ -22,12 +22,6 @@ int clamped(double cells, int count) {
     return cells > 0 ? static_cast<int>(std::min<double>(cells, count)) : 0;
 }
 
-/// Orders the open list: the best estimate last, and of equal ones the one that has come furthest.
-constexpr auto less_promising = [](const auto& a, const auto& b) {
-    if (a.estimate != b.estimate) return a.estimate > b.estimate;
-    return a.cost != b.cost ? a.cost < b.cost : a.cell < b.cell;
-};
-
 }  // namespace
 
 PathGrid::PathGrid(Vec2 room_size, double cell_size)
@@ -158,21 +152,19 @@ bool PathGrid::connected(Cell start, Cell goal) const {
 
 bool PathGrid::search(Cell start, Cell goal) {
     ++searches_;
-    open_.clear();
     const Place end = place_of(goal);
-    reach(place_of(start), start, 0, end);
+    open_.restart(cost_between(place_of(start), end));
+    reach(place_of(start), start, 0, 0, end);
     while (!open_.empty()) {
-        const Candidate best = open_.back();
-        open_.pop_back();
-        if (best.cell == goal) return true;
-        if (best.cost == nodes_[best.cell].cost) expand(best, end);
+        const Candidate best = open_.take_best();
+        if (best.place.cell == goal) return true;
+        if (best.cost == nodes_[best.place.cell].cost) expand(best, end);
     }
     return false;
 }
 
-void PathGrid::expand(const Candidate& candidate, Place goal) {
-    const Place here = place_of(candidate.cell);
-    const Step came = step_towards(nodes_[here.cell].from, here.cell);
+inline void PathGrid::expand(const Candidate& candidate, Place goal) {
+    const Place here = candidate.place;
     const Step goalward{sign(goal.x - here.x), sign(goal.y - here.y)};
     Runs jumps = nodes_[here.cell].runs;
     jumps[slot_of(goalward)] = static_cast<std::int16_t>(jump_towards(here, goalward, goal));
@@ -180,32 +172,33 @@ void PathGrid::expand(const Candidate& candidate, Place goal) {
     // Which ways are open is past the processor's guessing, so they are sifted without a branch.
     unsigned open_ways = 0;
 #pragma GCC unroll 8
-    for (std::size_t slot = 0; slot < steps.size(); ++slot) {
-        const bool onward = std::min(steps[slot].x * came.x, steps[slot].y * came.y) >= 0;
-        open_ways |= static_cast<unsigned>(onward & (jumps[slot] > 0)) << slot;
-    }
-    for (; open_ways != 0; open_ways &= open_ways - 1) {
+    for (std::size_t slot = 0; slot < steps.size(); ++slot) open_ways |= static_cast<unsigned>(jumps[slot] > 0) << slot;
+    for (open_ways &= ~candidate.ways_back; open_ways != 0; open_ways &= open_ways - 1) {
         const int slot = std::countr_zero(open_ways);
         const Place next = moved(here, steps[slot], jumps[slot]);
-        reach(next, here.cell, candidate.cost + cost_between(here, next), goal);
+        reach(next, here.cell, ways_against(steps[slot]), candidate.cost + cost_between(here, next), goal);
     }
 }
 
-void PathGrid::reach(Place place, Cell from, double cost, Place goal) {
+inline unsigned PathGrid::ways_against(Step step) {
+    // By the order of `steps`, the first being the lowest bit.
+    constexpr std::array across{0b10010100U, 0U, 0b00101001U};
+    constexpr std::array down{0b11100000U, 0U, 0b00000111U};
+    return across[step.x + 1] | down[step.y + 1];
+}
+
+inline void PathGrid::reach(Place place, Cell from, unsigned ways_back, double cost, Place goal) {
     constexpr double rounding = 1e-9;
     Node& node = nodes_[place.cell];
     if (node.search == searches_ && node.cost <= cost + rounding) return;
-    node = {node.runs, searches_, from, cost};
-
-    // A newcomer is seldom much worse than the best, so a sorted list takes it in sooner than a heap would.
-    const Candidate candidate{cost + cost_between(place, goal), cost, place.cell};
-    auto slot = open_.insert(open_.end(), candidate);
-    for (; slot != open_.begin() && less_promising(candidate, slot[-1]); --slot) *slot = slot[-1];
-    *slot = candidate;
+    node.search = searches_;
+    node.from = from;
+    node.cost = cost;
+    open_.add({cost + cost_between(place, goal), cost, place, ways_back});
 }
 
 /// A diagonal jump stops level with the goal, if a straight run leads on to it from there.
-int PathGrid::jump_towards(Place from, Step step, Place goal) const {
+inline int PathGrid::jump_towards(Place from, Step step, Place goal) const {
     const int across = std::abs(goal.x - from.x);
     const int down = std::abs(goal.y - from.y);
     const int run = run_from(from.cell, step);

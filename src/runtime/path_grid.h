@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "runtime/frontier.h"
 #include "runtime/geometry.h"
 #include "runtime/route.h"
 
@@ -59,9 +60,15 @@ private:
         double cost = 0;
     };
     struct Candidate {
-        double estimate;
-        double cost;
-        Cell cell;
+        double estimate = 0;
+        double cost = 0;
+        Place place{};
+        unsigned ways_back = 0;  ///< a bit for each step that would undo some of the one by which it came
+
+        /// Of two that promise the same, the one that has come further goes first.
+        bool yields_to(const Candidate& other) const {
+            return cost != other.cost ? cost < other.cost : place.cell < other.place.cell;
+        }
     };
 
     Cell cell_at(Vec2 point) const;
@@ -86,7 +93,8 @@ private:
 
     bool search(Cell start, Cell goal);
     void expand(const Candidate& candidate, Place goal);
-    void reach(Place place, Cell from, double cost, Place goal);
+    static unsigned ways_against(Step step);
+    void reach(Place place, Cell from, unsigned ways_back, double cost, Place goal);
     /// The run of the one step that leads towards the goal, cut short where it meets it.
     int jump_towards(Place from, Step step, Place goal) const;
     Path trace(Vec2 start, Vec2 goal) const;
@@ -101,7 +109,7 @@ private:
     std::vector<Node> nodes_;  ///< empty until the first obstacle or plan
 
     std::uint32_t searches_ = 0;
-    std::vector<Candidate> open_;
+    Frontier<Candidate> open_;
 };
 
 }  // namespace qx
