@@ -1,6 +1,6 @@
 #include "build/build.h"
 
-#include "build/menus.h"
+#include "build/topics.h"
 
 namespace qx {
 

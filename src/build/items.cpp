@@ -1,6 +1,7 @@
 #include <string>
 
 #include "build/menus.h"
+#include "build/topics.h"
 #include "gui/advert_offer.h"
 #include "gui/item_button.h"
 #include "model/sounds.h"

@@ -2,10 +2,8 @@
 
 #include "gui/palette_button.h"
 
-// The map of the build palette, and who fills each corner of it.
+// The map of the build palette.
 namespace qx {
-
-class Catalog;
 
 namespace build_page {
 
@@ -25,11 +23,5 @@ inline constexpr MenuPage tiles = floors.sub_page(1);
 inline constexpr MenuPage lights{.showgui = hud_page::build, .showmenucategory = 1, .menucategory = 4};
 
 }  // namespace build_page
-
-void add_build_tabs(Catalog& catalog);
-void add_build_items(Catalog& catalog);
-void add_turn_tools(Catalog& catalog);
-void add_scale_tools(Catalog& catalog);
-void add_build_preview(Catalog& catalog);
 
 }  // namespace qx

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "build/menus.h"
+#include "build/topics.h"
 #include "model/actor.h"
 #include "model/sprites.h"
 #include "runtime/canvas.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "build/menus.h"
+#include "build/topics.h"
 #include "gui/label.h"
 #include "gui/styles.h"
 #include "model/operations.h"

@@ -1,4 +1,5 @@
 #include "build/menus.h"
+#include "build/topics.h"
 #include "gui/tab_button.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"

@@ -1,4 +1,5 @@
 #include "build/menus.h"
+#include "build/topics.h"
 #include "gui/styles.h"
 #include "model/obstacle_record.h"
 #include "model/operations.h"

@@ -1,7 +1,7 @@
 #include "buildings/barricade.h"
 
 #include "buildings/common.h"
-#include "buildings/families.h"
+#include "buildings/topics.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 

@@ -1,6 +1,6 @@
 #include "buildings/buildings.h"
 
-#include "buildings/families.h"
+#include "buildings/topics.h"
 
 namespace qx {
 

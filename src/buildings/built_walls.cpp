@@ -2,8 +2,8 @@
 
 #include "buildings/common.h"
 #include "buildings/editing.h"
-#include "buildings/families.h"
 #include "buildings/piece.h"
+#include "buildings/topics.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 

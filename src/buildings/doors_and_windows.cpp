@@ -1,6 +1,6 @@
 #include "buildings/common.h"
-#include "buildings/families.h"
 #include "buildings/obstacle.h"
+#include "buildings/topics.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 

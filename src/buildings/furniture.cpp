@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "buildings/common.h"
-#include "buildings/families.h"
+#include "buildings/topics.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"

@@ -1,7 +1,7 @@
 // Where light comes from. The night overlay draws the light itself.
 
-#include "buildings/families.h"
 #include "buildings/piece.h"
+#include "buildings/topics.h"
 #include "model/sprites.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"

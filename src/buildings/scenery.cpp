@@ -1,6 +1,6 @@
 #include "buildings/common.h"
-#include "buildings/families.h"
 #include "buildings/furniture.h"
+#include "buildings/topics.h"
 #include "model/obstacle_record.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"

@@ -1,5 +1,5 @@
 #include "buildings/common.h"
-#include "buildings/families.h"
+#include "buildings/topics.h"
 #include "model/footing.h"
 #include "model/human_record.h"
 #include "model/obstacle_record.h"

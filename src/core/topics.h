@@ -1,10 +1,10 @@
 #pragma once
 
+// The shares of `add_core`, each defined beside its kinds.
 namespace qx {
 
 class Catalog;
 
-// The topics of the core, each in the file of its name.
 void add_world_controller(Catalog& catalog);
 void add_night_veil(Catalog& catalog);
 void add_path_grids(Catalog& catalog);
@@ -14,8 +14,6 @@ void add_pointers(Catalog& catalog);
 void add_selection(Catalog& catalog);
 void add_screen_fit(Catalog& catalog);
 void add_adverts(Catalog& catalog);
-
-// Those in hud/.
 void add_page_buttons(Catalog& catalog);
 void add_mode_buttons(Catalog& catalog);
 void add_order_buttons(Catalog& catalog);

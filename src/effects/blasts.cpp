@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "effects/effect_kinds.h"
+#include "effects/topics.h"
 #include "model/actor.h"
 #include "model/sounds.h"
 #include "model/sprites.h"

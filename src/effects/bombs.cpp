@@ -1,7 +1,7 @@
 // What waits to blow up: grenades, the land mine and the marks of air strikes.
 
 #include "effects/blasts.h"
-#include "effects/effect_kinds.h"
+#include "effects/topics.h"
 #include "model/jet_record.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"

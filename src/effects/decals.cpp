@@ -1,6 +1,6 @@
 // Blood and craters. They pile up by the thousand, so they run on timers alone and cost nothing once they lie still.
 
-#include "effects/effect_kinds.h"
+#include "effects/topics.h"
 #include "model/actor.h"
 #include "model/sprites.h"
 #include "model/world_borders.h"

@@ -1,6 +1,6 @@
 #include "effects/effects.h"
 
-#include "effects/effect_kinds.h"
+#include "effects/topics.h"
 
 namespace qx {
 

@@ -1,7 +1,7 @@
 // What leaves a weapon besides its rounds: the flash, the smoke and the flamethrower's fire.
 
-#include "effects/effect_kinds.h"
 #include "effects/fleeting.h"
+#include "effects/topics.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 

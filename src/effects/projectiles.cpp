@@ -1,6 +1,6 @@
 // Bullets, shells and rockets. They only fly: what they strike takes the damage and decides whether they are spent.
 
-#include "effects/effect_kinds.h"
+#include "effects/topics.h"
 #include "model/actor.h"
 #include "model/sprites.h"
 #include "model/vehicle_record.h"

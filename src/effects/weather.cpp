@@ -1,4 +1,4 @@
-#include "effects/effect_kinds.h"
+#include "effects/topics.h"
 #include "model/actor.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"

@@ -83,7 +83,7 @@ public:
     void on_timer(int /*slot*/) override { global().hidetitle = true; }
 
 private:
-    enum Slot { open_level_select };
+    enum Timer { open_level_select };
 
     void act() override {
         MenuButton::act();

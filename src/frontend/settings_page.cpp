@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    enum Slot { refit };
+    enum Timer { refit };
 };
 
 /// It shows the coming state at once, and flips a few frames later so that its own click is heard.

@@ -74,7 +74,7 @@ protected:
     }
 
 private:
-    enum Slot { vanish };
+    enum Timer { vanish };
 };
 
 class Cloud final : public Drifter {

@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    enum Slot { flicker };
+    enum Timer { flicker };
     static constexpr int frames = 38;
 };
 
@@ -81,7 +81,7 @@ public:
     }
 
 private:
-    enum Slot { gust };
+    enum Timer { gust };
     static constexpr int period = 30;
 };
 
@@ -106,7 +106,7 @@ public:
     }
 
 private:
-    enum Slot { vanish, appear };
+    enum Timer { vanish, appear };
 };
 
 /// Dims the title behind the level select.

@@ -1,10 +1,10 @@
 #pragma once
 
+// The shares of `add_frontend`, each defined beside its kinds.
 namespace qx {
 
 class Catalog;
 
-// The topics of the front end, each in the file of its name.
 void add_title(Catalog& catalog);
 void add_storm(Catalog& catalog);
 void add_menus(Catalog& catalog);

@@ -1,7 +1,7 @@
 // The abilities that raise a flag and then cool down.
 
 #include "heroes/ability_button.h"
-#include "heroes/hero_kinds.h"
+#include "heroes/topics.h"
 #include "model/operations.h"
 #include "model/sounds.h"
 #include "runtime/canvas.h"

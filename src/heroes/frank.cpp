@@ -3,7 +3,7 @@
 #include "core/soundtrack.h"
 #include "gui/styles.h"
 #include "heroes/hero.h"
-#include "heroes/hero_kinds.h"
+#include "heroes/topics.h"
 #include "model/sounds.h"
 #include "persistence/camp.h"
 #include "runtime/canvas.h"

@@ -1,6 +1,6 @@
 #include "heroes/heroes.h"
 
-#include "heroes/hero_kinds.h"
+#include "heroes/topics.h"
 #include "model/actor.h"
 #include "runtime/catalog.h"
 

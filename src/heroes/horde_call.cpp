@@ -1,7 +1,7 @@
 // The Jailer's call: a marker that the player drags off its button, and that zombies then walk to.
 
 #include "heroes/ability_button.h"
-#include "heroes/hero_kinds.h"
+#include "heroes/topics.h"
 #include "runtime/catalog.h"
 
 namespace qx {

@@ -1,5 +1,5 @@
 #include "heroes/hero.h"
-#include "heroes/hero_kinds.h"
+#include "heroes/topics.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"

@@ -2,7 +2,7 @@
 
 #include "heroes/ability_button.h"
 #include "heroes/frank.h"
-#include "heroes/hero_kinds.h"
+#include "heroes/topics.h"
 #include "model/sounds.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"

@@ -1,6 +1,7 @@
 #include "gui/delayed_toggle.h"
 #include "gui/item_button.h"
 #include "palette/menus.h"
+#include "palette/topics.h"
 #include "runtime/catalog.h"
 
 namespace qx {

@@ -1,6 +1,7 @@
 #include "build_settings.h"
 #include "gui/item_button.h"
 #include "palette/menus.h"
+#include "palette/topics.h"
 #include "runtime/catalog.h"
 
 namespace qx {

@@ -1,5 +1,6 @@
 #include "gui/item_button.h"
 #include "palette/menus.h"
+#include "palette/topics.h"
 #include "runtime/catalog.h"
 
 namespace qx {

@@ -2,10 +2,8 @@
 
 #include "gui/palette_button.h"
 
-// The map of the units palette, and who fills each corner of it.
+// The map of the units palette.
 namespace qx {
-
-class Catalog;
 
 namespace palette_page {
 
@@ -40,16 +38,5 @@ inline constexpr MenuPage zombie_heroes = heroes.sub_page(1, 1);
 inline constexpr MenuPage civil_heroes = heroes.sub_page(2, 1);
 
 }  // namespace palette_page
-
-void add_palette_tabs(Catalog& catalog);
-void add_page_turners(Catalog& catalog);
-void add_zombie_items(Catalog& catalog);
-void add_human_items(Catalog& catalog);
-void add_vehicle_items(Catalog& catalog);
-void add_hero_items(Catalog& catalog);
-void add_setting_steppers(Catalog& catalog);
-void add_setting_toggles(Catalog& catalog);
-void add_god_powers(Catalog& catalog);
-void add_strikes(Catalog& catalog);
 
 }  // namespace qx

@@ -5,6 +5,7 @@
 #include "gui/sign.h"
 #include "model/operations.h"
 #include "palette/menus.h"
+#include "palette/topics.h"
 #include "runtime/catalog.h"
 
 namespace qx {

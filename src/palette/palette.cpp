@@ -1,6 +1,6 @@
 #include "palette/palette.h"
 
-#include "palette/menus.h"
+#include "palette/topics.h"
 
 namespace qx {
 

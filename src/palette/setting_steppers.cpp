@@ -5,6 +5,7 @@
 #include "gui/styles.h"
 #include "palette/menus.h"
 #include "palette/setting_button.h"
+#include "palette/topics.h"
 #include "runtime/catalog.h"
 
 namespace qx {

@@ -4,7 +4,7 @@
 #include "model/shadow.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
-#include "palette/menus.h"
+#include "palette/topics.h"
 #include "runtime/catalog.h"
 
 namespace qx {

@@ -2,6 +2,7 @@
 
 #include "gui/item_button.h"
 #include "palette/menus.h"
+#include "palette/topics.h"
 #include "runtime/catalog.h"
 
 namespace qx {

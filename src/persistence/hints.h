@@ -13,7 +13,7 @@ public:
     void on_draw_gui(Canvas& canvas) const override;
 
 private:
-    enum Slot { advance, autosave };
+    enum Timer { advance, autosave };
 
     void advance_hint();
 };

@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    enum Slot { autosave };
+    enum Timer { autosave };
     static constexpr int period = 600;
 };
 

@@ -16,7 +16,7 @@ public:
     bool failure_reported = false;
 
 private:
-    enum Slot { autosave };
+    enum Timer { autosave };
 
     void save_in_camp() const;
 };

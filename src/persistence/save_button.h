@@ -15,7 +15,7 @@ public:
     bool shown() const override;
 
 private:
-    enum Slot { end_notice };
+    enum Timer { end_notice };
 
     void press() override;
     void release() override;

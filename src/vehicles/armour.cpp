@@ -4,7 +4,7 @@
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
 #include "vehicles/armed_vehicle.h"
-#include "vehicles/vehicles.h"
+#include "vehicles/topics.h"
 
 // The army's armed vehicles.
 namespace qx {

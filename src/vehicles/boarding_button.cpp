@@ -6,7 +6,7 @@
 #include "model/sounds.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
-#include "vehicles/vehicles.h"
+#include "vehicles/topics.h"
 
 namespace qx {
 namespace {

@@ -6,7 +6,7 @@
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
 #include "vehicles/placement.h"
-#include "vehicles/vehicles.h"
+#include "vehicles/topics.h"
 
 namespace qx {
 namespace {

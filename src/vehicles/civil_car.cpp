@@ -1,8 +1,8 @@
 #include "model/human_record.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
+#include "vehicles/topics.h"
 #include "vehicles/vehicle.h"
-#include "vehicles/vehicles.h"
 
 namespace qx {
 namespace {

@@ -6,7 +6,7 @@
 #include "runtime/catalog.h"
 #include "vehicles/markers.h"
 #include "vehicles/placement.h"
-#include "vehicles/vehicles.h"
+#include "vehicles/topics.h"
 
 // The evacuation: the mark that the player places, the helicopter that it calls, and what may be left of that.
 namespace qx {

@@ -2,7 +2,7 @@
 
 #include "model/helicopter_record.h"
 #include "runtime/catalog.h"
-#include "vehicles/vehicles.h"
+#include "vehicles/topics.h"
 
 namespace qx::units {
 

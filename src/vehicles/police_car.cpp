@@ -3,7 +3,7 @@
 #include "model/sprites.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
-#include "vehicles/vehicles.h"
+#include "vehicles/topics.h"
 
 namespace qx {
 namespace {

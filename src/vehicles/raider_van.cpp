@@ -4,7 +4,7 @@
 #include "runtime/catalog.h"
 #include "vehicles/armed_vehicle.h"
 #include "vehicles/markers.h"
-#include "vehicles/vehicles.h"
+#include "vehicles/topics.h"
 
 namespace qx {
 namespace {

@@ -1,7 +1,7 @@
 #include "model/actor.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
-#include "vehicles/vehicles.h"
+#include "vehicles/topics.h"
 
 // What the maps place along their roads.
 namespace qx {

@@ -1,5 +1,7 @@
 #include "vehicles/vehicles.h"
 
+#include "vehicles/topics.h"
+
 namespace qx {
 
 void add_vehicles(Catalog& catalog) {

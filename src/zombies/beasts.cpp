@@ -3,8 +3,8 @@
 #include "model/footing.h"
 #include "model/obstacle_record.h"
 #include "runtime/catalog.h"
+#include "zombies/topics.h"
 #include "zombies/zombie.h"
-#include "zombies/zombie_kinds.h"
 
 namespace qx {
 namespace {

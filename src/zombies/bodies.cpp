@@ -1,7 +1,7 @@
 #include "effects/fleeting.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
-#include "zombies/zombie_kinds.h"
+#include "zombies/topics.h"
 
 namespace qx {
 namespace {

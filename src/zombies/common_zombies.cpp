@@ -2,8 +2,8 @@
 
 #include "runtime/catalog.h"
 #include "zombies/basic_zombies.h"
+#include "zombies/topics.h"
 #include "zombies/zombie.h"
-#include "zombies/zombie_kinds.h"
 
 namespace qx {
 namespace {

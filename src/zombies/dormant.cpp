@@ -4,8 +4,8 @@
 #include "model/world_borders.h"
 #include "runtime/catalog.h"
 #include "zombies/basic_zombies.h"
+#include "zombies/topics.h"
 #include "zombies/zombie.h"
-#include "zombies/zombie_kinds.h"
 
 namespace qx {
 namespace {

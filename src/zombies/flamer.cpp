@@ -1,7 +1,7 @@
 #include "effects/blasts.h"
 #include "runtime/catalog.h"
+#include "zombies/topics.h"
 #include "zombies/zombie.h"
-#include "zombies/zombie_kinds.h"
 
 namespace qx {
 namespace {

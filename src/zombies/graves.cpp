@@ -4,7 +4,7 @@
 
 #include "effects/fleeting.h"
 #include "runtime/catalog.h"
-#include "zombies/zombie_kinds.h"
+#include "zombies/topics.h"
 #include "zombies/zombie_spawner.h"
 
 namespace qx {

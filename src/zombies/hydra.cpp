@@ -1,6 +1,6 @@
 #include "runtime/catalog.h"
+#include "zombies/topics.h"
 #include "zombies/zombie.h"
-#include "zombies/zombie_kinds.h"
 
 namespace qx {
 namespace {

@@ -1,8 +1,8 @@
 #include "model/shadow.h"
 #include "model/snowball_record.h"
 #include "runtime/catalog.h"
+#include "zombies/topics.h"
 #include "zombies/zombie.h"
-#include "zombies/zombie_kinds.h"
 
 namespace qx {
 namespace {

@@ -1,7 +1,7 @@
 #include "zombies/zombie_spawner.h"
 
 #include "runtime/catalog.h"
-#include "zombies/zombie_kinds.h"
+#include "zombies/topics.h"
 
 namespace qx {
 namespace {

@@ -1,6 +1,6 @@
 #include "zombies/zombies.h"
 
-#include "zombies/zombie_kinds.h"
+#include "zombies/topics.h"
 
 namespace qx {
 

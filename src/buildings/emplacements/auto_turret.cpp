@@ -1,4 +1,4 @@
-#include "buildings/emplacements/emplacements.h"
+#include "buildings/emplacements/topics.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "runtime/canvas.h"

@@ -1,5 +1,7 @@
 #include "buildings/emplacements/emplacements.h"
 
+#include "buildings/emplacements/topics.h"
+
 namespace qx {
 
 void add_emplacements(Catalog& catalog) {

@@ -1,5 +1,5 @@
-#include "buildings/emplacements/emplacements.h"
 #include "buildings/emplacements/gun_post.h"
+#include "buildings/emplacements/topics.h"
 #include "model/fonts.h"
 #include "model/shadow.h"
 #include "model/sounds.h"

@@ -1,5 +1,5 @@
-#include "buildings/emplacements/emplacements.h"
 #include "buildings/emplacements/gun_post.h"
+#include "buildings/emplacements/topics.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"

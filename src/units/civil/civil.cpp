@@ -1,8 +1,6 @@
 #include "units/civil/civil.h"
 
-#include "units/civil/civilian.h"
-#include "units/civil/militia.h"
-#include "units/civil/police.h"
+#include "units/civil/topics.h"
 
 namespace qx {
 

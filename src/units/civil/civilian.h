@@ -5,10 +5,6 @@
 #include "units/common/human.h"
 #include "units/common/period.h"
 
-namespace qx {
-class Catalog;
-}
-
 namespace qx::units {
 
 struct Townsfolk;
@@ -90,7 +86,5 @@ private:
     bool Airbornvirus_ = false;
     bool iaminfected_ = false;  ///< the countdown runs, and it shows
 };
-
-void add_civilians(Catalog& catalog);
 
 }  // namespace qx::units

@@ -1,6 +1,7 @@
 #include "model/footing.h"
 #include "runtime/catalog.h"
 #include "units/civil/civilian.h"
+#include "units/civil/topics.h"
 
 namespace qx::units {
 namespace {

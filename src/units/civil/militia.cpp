@@ -1,7 +1,6 @@
-#include "units/civil/militia.h"
-
 #include "runtime/catalog.h"
 #include "units/civil/police.h"
+#include "units/civil/topics.h"
 #include "units/civil/townsfolk.h"
 
 namespace qx::units {

@@ -6,6 +6,7 @@
 #include "model/vehicle_record.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
+#include "units/civil/topics.h"
 
 namespace qx::units {
 namespace {

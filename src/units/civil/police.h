@@ -5,10 +5,6 @@
 #include "model/sprites.h"
 #include "units/common/unit.h"
 
-namespace qx {
-class Catalog;
-}
-
 namespace qx::units {
 
 inline constexpr Volley pistol_bullet{
@@ -53,7 +49,5 @@ private:
     Button more_health_;
     Button less_health_;
 };
-
-void add_police(Catalog& catalog);
 
 }  // namespace qx::units

@@ -1,7 +1,6 @@
 #include "units/military/military.h"
 
-#include "units/military/raiders.h"
-#include "units/military/soldier_kinds.h"
+#include "units/military/topics.h"
 
 namespace qx {
 

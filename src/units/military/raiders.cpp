@@ -1,10 +1,9 @@
-#include "units/military/raiders.h"
-
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 #include "units/common/regular.h"
 #include "units/common/unit.h"
+#include "units/military/topics.h"
 
 namespace qx::units {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "runtime/catalog.h"
 #include "units/military/soldier.h"
+#include "units/military/topics.h"
 
 namespace qx::units {
 namespace {

@@ -4,10 +4,6 @@
 #include "model/sprites.h"
 #include "units/common/regular.h"
 
-namespace qx {
-class Catalog;
-}
-
 // The rows on which guards, survivors and other relatives of the soldier build.
 namespace qx::units {
 
@@ -102,7 +98,5 @@ inline constexpr UnitTraits mercenary = varied(soldier, [](UnitTraits& row) {
     row.other_weapon = std::optional{sniper_rifle};
     row.spawner = row.crew_vehicle = no_kind;
 });
-
-void add_soldiers(Catalog& catalog);
 
 }  // namespace qx::units

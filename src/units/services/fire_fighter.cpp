@@ -5,7 +5,7 @@
 #include "units/common/regular.h"
 #include "units/common/unit.h"
 #include "units/services/armour.h"
-#include "units/services/service_kinds.h"
+#include "units/services/topics.h"
 
 namespace qx::units {
 namespace {

@@ -2,7 +2,7 @@
 #include "runtime/catalog.h"
 #include "units/common/regular.h"
 #include "units/common/unit.h"
-#include "units/services/service_kinds.h"
+#include "units/services/topics.h"
 
 namespace qx::units {
 namespace {

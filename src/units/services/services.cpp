@@ -1,6 +1,6 @@
 #include "units/services/services.h"
 
-#include "units/services/service_kinds.h"
+#include "units/services/topics.h"
 
 namespace qx {
 

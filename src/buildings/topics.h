@@ -1,5 +1,6 @@
 #pragma once
 
+// The shares of `add_buildings`, each defined beside its kinds.
 namespace qx {
 
 class Catalog;

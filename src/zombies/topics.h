@@ -1,6 +1,6 @@
 #pragma once
 
-// Each file of this folder enters its own kinds.
+// The shares of `add_zombies`, each defined beside its kinds.
 namespace qx {
 
 class Catalog;
