@@ -1,7 +1,7 @@
 #include "buildings/barricade.h"
 
-#include "buildings/common.h"
 #include "buildings/topics.h"
+#include "model/remove_tool.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 

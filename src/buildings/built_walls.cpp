@@ -4,6 +4,7 @@
 #include "buildings/editing.h"
 #include "buildings/piece.h"
 #include "buildings/topics.h"
+#include "model/remove_tool.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 

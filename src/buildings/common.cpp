@@ -12,24 +12,6 @@ int tiles_for(double scale) {
 
 }  // namespace
 
-void remove_by_tool(Actor& target) {
-    if (target.global().remove) target.destroy();
-}
-
-void remove_by_tool_in_free_play(Actor& target) {
-    if (!target.global().thrive) remove_by_tool(target);
-}
-
-void remove_by_sweep(Actor& target) {
-    if (target.global().dragging != 0) remove_by_tool(target);
-}
-
-void explode(const Actor& source, Kind blast, SoundId sound) {
-    source.audio().set_gain(sound, 1);
-    source.audio().play(sound);
-    source.create_here(blast, layer::Explosions);
-}
-
 void swing_door(Instance& door) {
     door.set_image_index(door.within(kind::humanP, 5) ? 1 : 0);
 }

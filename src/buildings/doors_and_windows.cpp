@@ -1,6 +1,7 @@
 #include "buildings/common.h"
 #include "buildings/obstacle.h"
 #include "buildings/topics.h"
+#include "model/remove_tool.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 

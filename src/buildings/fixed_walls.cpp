@@ -1,8 +1,8 @@
 // The walls that maps and houses are made of. They break into a heap, from which humans build them up again.
 
-#include "buildings/common.h"
 #include "buildings/obstacle.h"
 #include "buildings/topics.h"
+#include "model/remove_tool.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 

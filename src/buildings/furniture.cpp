@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "buildings/common.h"
 #include "buildings/topics.h"
-#include "model/sounds.h"
+#include "model/explosions.h"
+#include "model/remove_tool.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 
@@ -81,7 +81,7 @@ public:
 
     void on_timer(int slot) override {
         Furniture::on_timer(slot);
-        if (removed()) explode(*this, kind::flamexplosion, sd_flameexplode);
+        if (removed()) burst_into_flames(*this);
     }
 };
 

@@ -1,9 +1,9 @@
 // Any one generator powers every light of the map. Zombies that touch it drain its `generatorhp`.
 
-#include "buildings/common.h"
 #include "buildings/piece.h"
 #include "buildings/topics.h"
 #include "model/footing.h"
+#include "model/remove_tool.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"

@@ -1,9 +1,9 @@
 #include <optional>
 
-#include "buildings/common.h"
 #include "buildings/editing.h"
 #include "buildings/house_plans.h"
 #include "buildings/topics.h"
+#include "model/remove_tool.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 

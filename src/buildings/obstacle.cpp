@@ -1,7 +1,6 @@
 #include "buildings/obstacle.h"
 
-#include "buildings/common.h"
-#include "model/sounds.h"
+#include "model/explosions.h"
 #include "runtime/contacts.h"
 
 namespace qx {
@@ -64,8 +63,7 @@ void Obstacle::meet_blast(Instance& /*blast*/, Range damage) {
 }
 
 void Obstacle::burst(Instance& shell, Kind blast) {
-    shell.destroy();
-    explode(*this, blast, tankexplosion);
+    set_off_shell(*this, shell, blast);
 }
 
 }  // namespace qx

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "buildings/common.h"
 #include "buildings/editing.h"
+#include "model/remove_tool.h"
 
 namespace qx {
 
@@ -66,7 +66,7 @@ void Piece::on_draw(Canvas& canvas) const {
 void Piece::draw_editing_marks(Canvas& canvas) const {
     if (selected != editing::idle) draw_editing_frame(*this, traits_.frame_reach, canvas);
     if (selected == editing::chosen) {
-        draw_hint(host().system() == System::android ? "Double Tap to Drag" : "Right Click to Drag", 0, canvas);
+        draw_hint(on_desktop() ? "Right Click to Drag" : "Double Tap to Drag", 0, canvas);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "buildings/furniture.h"
 #include "buildings/topics.h"
 #include "model/obstacle_record.h"
+#include "model/remove_tool.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 

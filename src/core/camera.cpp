@@ -26,7 +26,7 @@ public:
     }
 
     void on_gesture(Gesture gesture) override {
-        if (host().system() != System::android) return;
+        if (on_desktop()) return;
         double& zoom = global().zoom_level;
         const double step = (at_least(zoom, global().zoomlevel) ? coarse_step : fine_step) * global().delta_factor;
         if (gesture == Gesture::pinch_in) zoom += step;

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "core/soundtrack.h"
 #include "core/spawn_dispatch.h"
 #include "model/operations.h"
+#include "model/soundtrack.h"
 
 namespace qx {
 namespace {

@@ -1,6 +1,6 @@
-#include "core/soundtrack.h"
 #include "core/topics.h"
 #include "model/actor.h"
+#include "model/soundtrack.h"
 #include "runtime/catalog.h"
 
 namespace qx {

@@ -12,7 +12,7 @@ namespace {
 class Cursor final : public Actor {
 public:
     void on_update() override {
-        if (host().system() == System::windows) host().set_cursor(spr_cursor);
+        if (on_desktop()) host().set_cursor(spr_cursor);
     }
 };
 

@@ -67,7 +67,7 @@ public:
         const Vec2 window = host().window_size();
         if (window.x == 0 || window.y == 0) return arm(fit, 5);
 
-        const bool desktop = host().system() == System::windows;
+        const bool desktop = on_desktop();
         const Proportions shape{desktop ? window : host().display_size(), world().area().size()};
         const Vec2 view = traits_.view_for(shape);
         global().display_w = shape.display.x;

@@ -59,7 +59,7 @@ public:
     }
 
     void on_press_anywhere(MouseButton button) override {
-        if (button != MouseButton::right || host().system() != System::windows) return;
+        if (button != MouseButton::right || !on_desktop()) return;
         global().selected = false;
         global().showcode = false;
         deselect_units(game());

@@ -1,4 +1,3 @@
-#include "effects/blasts.h"
 
 #include <algorithm>
 
@@ -83,12 +82,6 @@ constexpr BlastTraits blasts[] = {
 static_assert(std::ranges::all_of(blasts, [](const BlastTraits& row) { return row.look->frames > row.last_frame; }));
 
 }  // namespace
-
-void burst_into_flames(Actor& actor) {
-    actor.destroy();
-    actor.create_here(kind::flamexplosion);
-    actor.audio().play(sd_flameexplode);
-}
 
 void add_blasts(Catalog& catalog) {
     for (const auto& traits : blasts) catalog.add<Blast>(traits);

@@ -1,8 +1,9 @@
 // What waits to blow up: grenades, the land mine and the marks of air strikes.
 
-#include "effects/blasts.h"
 #include "effects/topics.h"
+#include "model/explosions.h"
 #include "model/jet_record.h"
+#include "model/remove_tool.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 
@@ -60,9 +61,7 @@ public:
 
     void on_create() override { set_scale(0.5); }
 
-    void on_press() override {
-        if (global().remove) destroy();
-    }
+    void on_press() override { remove_by_tool(*this); }
 
 private:
     void go_off() { burst_into_flames(*this); }

@@ -2,6 +2,7 @@
 
 #include "effects/topics.h"
 #include "model/actor.h"
+#include "model/remove_tool.h"
 #include "model/sprites.h"
 #include "model/world_borders.h"
 #include "runtime/catalog.h"
@@ -66,9 +67,7 @@ public:
         }
     }
 
-    void on_press() override {
-        if (global().remove) destroy();
-    }
+    void on_press() override { remove_by_tool(*this); }
 
     void on_outside_room() override { destroy(); }
 

@@ -1,18 +1,13 @@
 #include "frontend/departure.h"
 
 #include "model/game.h"
-#include "model/sounds.h"
+#include "model/soundtrack.h"
 #include "persistence/camp.h"
 
 namespace qx {
 
-void stop_title_music(Game& game) {
-    game.audio.stop(TitleBackground);
-    game.audio.stop(sd_thunder);
-}
-
 void enter_roduza(Game& game, bool resume) {
-    stop_title_music(game);
+    stop_title_music(game.audio);
     game.global.thrive = true;
     if (resume) {
         resume_camp(game, 1);

@@ -5,9 +5,6 @@ namespace qx {
 
 class Game;
 
-/// Ends the title's music and thunder. The wind blows on until a map starts.
-void stop_title_music(Game& game);
-
 /// Turns Roduza on and opens its camp: the saved one with its force, or the map as it is.
 void enter_roduza(Game& game, bool resume);
 

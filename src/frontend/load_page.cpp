@@ -2,6 +2,7 @@
 #include "frontend/topics.h"
 #include "gui/room_button.h"
 #include "model/fonts.h"
+#include "model/soundtrack.h"
 #include "model/sprites.h"
 #include "persistence/camp.h"
 #include "persistence/slots.h"
@@ -26,7 +27,7 @@ private:
     virtual void open() { open_slot(game(), slot_); }
 
     void release() override {
-        stop_title_music(game());
+        stop_title_music(audio());
         click();
         open();
     }

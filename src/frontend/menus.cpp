@@ -4,6 +4,7 @@
 #include "frontend/departure.h"
 #include "frontend/topics.h"
 #include "gui/room_button.h"
+#include "model/soundtrack.h"
 #include "model/sprites.h"
 #include "persistence/camp.h"
 #include "runtime/catalog.h"
@@ -127,7 +128,7 @@ void close_level_select(Game& game) {
 
 void start_map(Game& game) {
     close_level_select(game);
-    stop_title_music(game);
+    stop_title_music(game.audio);
 }
 
 constexpr MenuTraits page_link(Kind kind, std::string_view text, Room room, std::optional<System> only_on = {}) {

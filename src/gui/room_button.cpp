@@ -1,6 +1,7 @@
 #include "gui/room_button.h"
 
 #include "model/fonts.h"
+#include "model/shadow.h"
 #include "model/sounds.h"
 #include "runtime/canvas.h"
 
@@ -33,10 +34,8 @@ void draw_page_label(Canvas& canvas, std::string_view text, Vec2 at, Vec2 scale)
     at.y += 5 * scale.y;
     TextStyle style = page_text(1);
     style.scale = scale;
-    style.colour = colour::black;
-    canvas.text(text, at + shadow_offset, style);
     style.colour = Colour::rgb(255, 194, 51);
-    canvas.text(text, at, style);
+    draw_shadowed_text(canvas, text, at, style, {shadow_offset});
 }
 
 TextStyle page_text(double scale) {

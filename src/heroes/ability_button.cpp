@@ -1,6 +1,7 @@
 #include "heroes/ability_button.h"
 
 #include "model/operations.h"
+#include "model/shadow.h"
 #include "runtime/canvas.h"
 
 namespace qx {
@@ -16,23 +17,9 @@ bool hero_selected(const Game& game, Kind hero) {
     return found != nullptr && found->selected;
 }
 
-void draw_shadowed(Canvas& canvas, Vec2 centre, const Label& label, Vec2 shadow) {
-    Label dark = label;
-    dark.style.colour = colour::black;
-    draw_label(canvas, centre + shadow, dark);
-    draw_label(canvas, centre, label);
-}
-
 void AbilityButton::press() {
     use();
     free_units(game());
-}
-
-int AbilityButton::one_second() const {
-    for (const int rate : {15, 30, 45}) {
-        if (fps() <= rate) return rate;
-    }
-    return FrameTime::nominal_rate;
 }
 
 void AbilityButton::draw(Canvas& canvas) const {
@@ -57,7 +44,7 @@ void AbilityButton::shade_picture(Canvas& canvas) const {
 
 void AbilityButton::draw_training(Canvas& canvas) const {
     const auto [key, points] = ability.training;
-    if (points > 0) draw_shadowed(canvas, anchor(), {to_text(points) + " XP", {0, 29}, points_style}, {0, 1});
+    if (points > 0) draw_shadowed_text(canvas, to_text(points) + " XP", anchor() + Vec2{0, 29}, points_style, {{0, 1}});
     canvas.text(std::string(1, static_cast<char>(key)), anchor() + Vec2{-70, -66}, key_style);
 }
 

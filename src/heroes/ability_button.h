@@ -60,8 +60,6 @@ protected:
 
     bool locked() const { return global().thrive && global().zombiepoints < ability.training.points; }
     bool answers_to(Key key) const { return key == ability.training.key && global().thrive && !locked(); }
-    /// How many frames make about a second at the measured rate.
-    int one_second() const;
 
     const Ability& ability;
 
@@ -69,8 +67,5 @@ private:
     bool has_key() const { return ability.training.key != Key::none; }
     void draw_training(Canvas& canvas) const;
 };
-
-/// Draws the label over a black copy of itself, which is shifted by `shadow`.
-void draw_shadowed(Canvas& canvas, Vec2 centre, const Label& label, Vec2 shadow);
 
 }  // namespace qx

@@ -1,10 +1,10 @@
 #include "heroes/frank.h"
 
-#include "core/soundtrack.h"
 #include "gui/styles.h"
 #include "heroes/hero.h"
 #include "heroes/topics.h"
 #include "model/sounds.h"
+#include "model/soundtrack.h"
 #include "persistence/camp.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"

@@ -1,5 +1,7 @@
 #include "heroes/hero.h"
 #include "heroes/topics.h"
+#include "model/footing.h"
+#include "model/remove_tool.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 #include "zombies/shambler.h"
@@ -46,7 +48,7 @@ public:
     void on_update() override { command_.keep_pace(path_pace(global())); }
 
     void on_press() override {
-        if (command_.press() && global().remove) destroy();
+        if (command_.press()) remove_by_tool(*this);
     }
 
     void on_tap() override {
@@ -75,7 +77,7 @@ private:
     }
 
     void bearing_tick() {
-        if (global().pause) set_speed(0);
+        halt_in_pause();
         set_image_angle(direction());
     }
 

@@ -3,6 +3,7 @@
 #include "heroes/ability_button.h"
 #include "heroes/frank.h"
 #include "heroes/topics.h"
+#include "model/shadow.h"
 #include "model/sounds.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
@@ -71,7 +72,7 @@ protected:
         shade_picture(canvas);
         const TextStyle style{
             .font = Maintitle, .scale = {0.2, row_.countdown_height}, .colour = colour::red, .align = Align::centre};
-        draw_shadowed(canvas, anchor(), {to_text(cooldowntimer_), {0, -29}, style}, {0, -1});
+        draw_shadowed_text(canvas, to_text(cooldowntimer_), anchor() + Vec2{0, -29}, style, {{0, -1}});
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "gui/delayed_toggle.h"
 #include "heroes/ability_button.h"
 #include "heroes/topics.h"
+#include "model/shadow.h"
 #include "model/sounds.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
@@ -38,7 +39,7 @@ protected:
         constexpr TextStyle state{.font = Maintitle, .scale = {0.2, 0.2}};
 
         if (row_.sign == Toggle::Sign::on_or_off) {
-            draw_shadowed(canvas, anchor(), {flag() ? "On" : "Off", {-10, -50}, state}, {-2, 2});
+            draw_shadowed_text(canvas, flag() ? "On" : "Off", anchor() + Vec2{-10, -50}, state, {{-2, 2}});
         } else if (row_.sign == Toggle::Sign::active && flag()) {
             const Vec2 corner = anchor() + active.offset;
             canvas.rectangle(Box::between(corner - Vec2{4, 0}, corner + Vec2{39, 17}), {.colour = colour::black});

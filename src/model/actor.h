@@ -27,6 +27,23 @@ public:
     /// For a period that is to last as many seconds on a slow machine.
     double halved_when_slow(double frames) const { return slow() ? frames / 2 : frames; }
 
+    /// How many frames make about a second at the measured rate.
+    int one_second() const {
+        for (const int rate : {15, 30, 45}) {
+            if (fps() <= rate) return rate;
+        }
+        return FrameTime::nominal_rate;
+    }
+
+    bool on_desktop() const { return host().system() == System::windows; }
+
+    void halt_in_pause() {
+        if (global().pause) set_speed(0);
+    }
+    void face_nearest(Kind group) {
+        if (const Instance* other = nearest(group)) face(other->position());
+    }
+
     /// Creates an instance where this one stands.
     Instance* create_here(Kind made) const { return world().create(made, position()); }
     Instance* create_here(Kind made, Layer on) const { return world().create(made, position(), on); }

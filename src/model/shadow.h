@@ -15,4 +15,13 @@ inline void draw_shadow(Canvas& canvas, const Instance& of, double height, doubl
                    .alpha = alpha});
 }
 
+/// Text over black copies of itself, one at each of these offsets.
+inline void draw_shadowed_text(Canvas& canvas, std::string_view text, Vec2 at, const TextStyle& style,
+                               std::initializer_list<Vec2> shadows) {
+    TextStyle dark = style;
+    dark.colour = colour::black;
+    for (const Vec2 shadow : shadows) canvas.text(text, at + shadow, dark);
+    canvas.text(text, at, style);
+}
+
 }  // namespace qx

@@ -1,6 +1,7 @@
 #include "persistence/hints.h"
 
 #include "gui/styles.h"
+#include "model/shadow.h"
 #include "persistence/camp.h"
 #include "runtime/canvas.h"
 
@@ -62,10 +63,8 @@ void Hints::on_draw_gui(Canvas& canvas) const {
     if (hint == nullptr || (hint->room != rm_camp && hint->room != room())) return;
     const Vec2 at{camera().port.x / 2, hint->y};
     // Without a rim the gold is lost on the camp's bare earth.
-    for (const Vec2 rim : {Vec2{-2, -2}, Vec2{2, -2}, Vec2{-2, 2}, Vec2{3, 3}}) {
-        canvas.text(hint->text, at + rim, text_style::heading(hint->width, 1, colour::black));
-    }
-    canvas.text(hint->text, at, text_style::heading(hint->width, 1, hint_gold));
+    draw_shadowed_text(canvas, hint->text, at, text_style::heading(hint->width, 1, hint_gold),
+                       {{-2, -2}, {2, -2}, {-2, 2}, {3, 3}});
 }
 
 void Hints::advance_hint() {

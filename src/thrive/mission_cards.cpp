@@ -1,8 +1,7 @@
 // The choice of a mission.
 
-#include "core/soundtrack.h"
-#include "frontend/departure.h"
 #include "gui/room_button.h"
+#include "model/soundtrack.h"
 #include "model/sprites.h"
 #include "persistence/camp.h"
 #include "runtime/canvas.h"
@@ -53,7 +52,7 @@ protected:
 
     void set_out() const {
         global().side = random().integer(1, 4);
-        stop_title_music(game());
+        stop_title_music(audio());
         stop_map_music(audio());
         click();
         game().go_to(traits_.map);

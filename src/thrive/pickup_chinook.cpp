@@ -79,10 +79,9 @@ private:
         }
     }
 
-    /// About once a second, whatever the frame rate.
     void count_down() {
         --exfiltimer;
-        arm(countdown, fps() <= 15 ? 15 : fps() <= 30 ? 30 : fps() <= 45 ? 45 : 60);
+        arm(countdown, one_second());
     }
 
     void meet_frank() {

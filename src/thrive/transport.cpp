@@ -2,12 +2,13 @@
 
 #include <utility>
 
-#include "core/soundtrack.h"
 #include "gui/styles.h"
 #include "model/boarding.h"
+#include "model/footing.h"
+#include "model/shadow.h"
+#include "model/soundtrack.h"
 #include "runtime/canvas.h"
 #include "runtime/contacts.h"
-#include "vehicles/placement.h"
 
 namespace qx {
 
@@ -48,18 +49,15 @@ void Transport::on_draw(Canvas& canvas) const {
     if (enable && !takeoff) write(canvas, "Place hero into Chinook to take off", 50, 0.5);
     write(canvas, to_text(occupied), 20, 1, yellow);
     if (!enable || occupied == 0) return;
-    const bool touch = host().system() == System::android;
-    write(canvas, touch ? "Double Click to reset units" : "Right Click to reset units", 0, 1);
+    write(canvas, on_desktop() ? "Right Click to reset units" : "Double Click to reset units", 0, 1);
 }
 
 void Transport::write(Canvas& canvas, std::string_view text, double rise, double size, Colour tint) const {
     const Vec2 at = position() - Vec2{0, rise};
     TextStyle style = text_style::centred(size, size);
-    // It may stand on any ground, the palest included.
-    style.colour = colour::black;
-    canvas.text(text, at + Vec2{size, size}, style);
     style.colour = tint;
-    canvas.text(text, at, style);
+    // It may stand on any ground, the palest included.
+    draw_shadowed_text(canvas, text, at, style, {{size, size}});
 }
 
 }  // namespace qx

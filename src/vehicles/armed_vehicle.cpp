@@ -30,7 +30,7 @@ void ArmedVehicle::tick() {
     if (!on_path()) {
         Driving = false;
         if (gunner_ready() && lineofsight_ && nearer_than(kind::zombie, tracking_range)) {
-            face(nearest(kind::zombie)->position());
+            face_nearest(kind::zombie);
         }
     }
     if (Driving) drivingdirection = direction();

@@ -3,6 +3,7 @@
 #include "gui/label.h"
 #include "gui/styles.h"
 #include "model/operations.h"
+#include "model/shadow.h"
 #include "model/sounds.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
@@ -35,9 +36,8 @@ private:
         canvas.sprite(spr_helicopterboard, anchor());
 
         const std::string_view setting = global().loadcivilians ? "On" : "Off";
-        constexpr Vec2 size{0.2, 0.2};
-        canvas.text(setting, anchor() - Vec2{12, 48}, {.font = Maintitle, .scale = size, .colour = colour::black});
-        canvas.text(setting, anchor() - Vec2{10, 50}, {.font = Maintitle, .scale = size});
+        draw_shadowed_text(canvas, setting, anchor() - Vec2{10, 50}, {.font = Maintitle, .scale = {0.2, 0.2}},
+                           {{-2, 2}});
         if (wants_tooltip()) draw_tooltip(canvas, global(), {"Orders Civilians to Board Chinook"});
     }
 };

@@ -1,11 +1,11 @@
 #include "vehicles/chinook.h"
 
 #include "gui/styles.h"
+#include "model/footing.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
-#include "vehicles/placement.h"
 #include "vehicles/topics.h"
 
 namespace qx {

@@ -1,4 +1,5 @@
 #include "model/human_record.h"
+#include "model/remove_tool.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 #include "vehicles/topics.h"
@@ -54,9 +55,7 @@ public:
         }
     }
 
-    void on_press() override {
-        if (global().remove) destroy();
-    }
+    void on_press() override { remove_by_tool(*this); }
 
 private:
     enum Timer { wander_timer, pace_timer, zombie_watch, calm_timer, health_check };

@@ -1,6 +1,7 @@
 #include "vehicles/crewed_vehicle.h"
 
 #include "model/operations.h"
+#include "model/remove_tool.h"
 #include "runtime/canvas.h"
 #include "runtime/contacts.h"
 #include "vehicles/markers.h"
@@ -26,7 +27,7 @@ void CrewedVehicle::on_press() {
     take_selection();
     activatedriving = false;
     arm(ready_slot_, 30);
-    if (global().remove) destroy();
+    remove_by_tool(*this);
 }
 
 void CrewedVehicle::on_tap() {

@@ -2,6 +2,7 @@
 
 #include "gui/styles.h"
 #include "model/operations.h"
+#include "model/shadow.h"
 #include "model/sprites.h"
 #include "runtime/canvas.h"
 #include "vehicles/chinook.h"
@@ -73,10 +74,7 @@ void draw_face(Canvas& canvas, const Cell& cell, const Chinook& chinook) {
         canvas.sprite(cell.icon, cell.centre, {.frame = cell.icon_frame, .scale = {2, 2}});
         const std::string count = to_text(chinook.crew.aboard(cell.unit));
         // The count lies on the icon, and would be lost on the medic's white.
-        for (const Vec2 edge : {Vec2{-1, -1}, Vec2{2, 2}}) {
-            canvas.text(count, cell.centre + edge, {.font = GUImenu, .colour = colour::black});
-        }
-        canvas.text(count, cell.centre, text_style::plain());
+        draw_shadowed_text(canvas, count, cell.centre, text_style::plain(), {{-1, -1}, {2, 2}});
         return;
     }
     canvas.text(cell.label, cell.centre - Vec2{0, 10}, text_style::centred(1, 1));

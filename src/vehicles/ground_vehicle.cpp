@@ -4,7 +4,6 @@
 #include "model/human_record.h"
 #include "runtime/contacts.h"
 #include "vehicles/markers.h"
-#include "vehicles/placement.h"
 
 namespace qx {
 namespace {

@@ -1,12 +1,14 @@
 #include "gui/styles.h"
+#include "model/footing.h"
 #include "model/helicopter_record.h"
+#include "model/remove_tool.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
 #include "vehicles/markers.h"
-#include "vehicles/placement.h"
 #include "vehicles/topics.h"
+#include "vehicles/vehicle.h"
 
 // The evacuation: the mark that the player places, the helicopter that it calls, and what may be left of that.
 namespace qx {
@@ -176,9 +178,7 @@ public:
 
     void on_create() override { set_scale(0.39); }
 
-    void on_press() override {
-        if (global().remove) destroy();
-    }
+    void on_press() override { remove_by_tool(*this); }
 
     void on_draw(Canvas& canvas) const override {
         canvas.sprite(sprite(), position() - Vec2{5, 5}, {.scale = scale(), .colour = colour::black, .alpha = 0.5});

@@ -1,6 +1,7 @@
 #include "vehicles/helicopter_guard.h"
 
 #include "model/helicopter_record.h"
+#include "model/remove_tool.h"
 #include "runtime/catalog.h"
 #include "vehicles/topics.h"
 
@@ -9,12 +10,12 @@ namespace qx::units {
 void HelicopterGuard::contacts(Contacts& on, const UnitTraits& row) {
     Unit::contacts(on, row);
     on.ignore(kind::block);
-    on(kind::wallP, &HelicopterGuard::meet_wall);
+    on(kind::wallP, &HelicopterGuard::stop_at_wall);
     on(kind::helicopter, &HelicopterGuard::meet_helicopter);
 }
 
 void HelicopterGuard::on_press() {
-    if (global().remove) destroy();
+    remove_by_tool(*this);
 }
 
 void HelicopterGuard::tether() {
@@ -49,14 +50,6 @@ void HelicopterGuard::pace(double speed) {
     face_heading();
     set_direction(random().angle());
     rotate_ = paces_per_turn;
-}
-
-void HelicopterGuard::meet_wall(Instance& wall) {
-    if (AIactivate) {
-        move_to(previous_position());
-        set_speed(0);
-    }
-    edge_away(*this, wall);
 }
 
 void HelicopterGuard::meet_helicopter(HelicopterRecord& helicopter) {

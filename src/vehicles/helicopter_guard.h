@@ -67,7 +67,6 @@ private:
     static constexpr int paces_per_turn = 10;
 
     void pace(double speed);
-    void meet_wall(Instance& wall);
     void meet_helicopter(HelicopterRecord& helicopter);
 
     int rotate_ = paces_per_turn;

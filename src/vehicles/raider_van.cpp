@@ -1,3 +1,4 @@
+#include "model/explosions.h"
 #include "model/operations.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
@@ -102,12 +103,11 @@ private:
         VehicleHP -= random().real(hit.damage);
         if (hit.pierces) {
             create_here(kind::humanblood1, layer::Blood);
-            return;
+        } else if (hit.explosion != no_kind) {
+            set_off_shell(*this, shot, hit.explosion);
+        } else {
+            shot.destroy();
         }
-        shot.destroy();
-        if (hit.explosion == no_kind) return;
-        audio().play(tankexplosion);
-        create_here(hit.explosion, layer::Explosions);
     }
 
     Gun turret_;

@@ -1,4 +1,5 @@
 #include "model/actor.h"
+#include "model/remove_tool.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 #include "vehicles/topics.h"
@@ -21,9 +22,8 @@ public:
 
 private:
     int traffic_limit() const {
-        const bool desktop = host().system() == System::windows;
-        if (room() == rm_neighborhood) return desktop ? 15 : 7;
-        if (room() == rm_devroom) return desktop ? 100 : 40;
+        if (room() == rm_neighborhood) return on_desktop() ? 15 : 7;
+        if (room() == rm_devroom) return on_desktop() ? 100 : 40;
         return 0;
     }
 };
@@ -56,9 +56,7 @@ class WreckedCar : public Actor {
 public:
     explicit WreckedCar(const WreckTraits& row) : traits(row) { set_look(row.look); }
 
-    void on_press() override {
-        if (global().remove) destroy();
-    }
+    void on_press() override { remove_by_tool(*this); }
 
 protected:
     void puff(Particles& into, Colour colour) const {

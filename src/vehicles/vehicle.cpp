@@ -26,4 +26,8 @@ void Vehicle::take_raider_round(Instance& round, double damage) {
     VehicleHP -= damage;
 }
 
+bool placed_on_water(const Instance& placed) {
+    return placed.origin() != Origin::load && placed.nearer_than(kind::water, 1);
+}
+
 }  // namespace qx

@@ -32,4 +32,7 @@ private:
     void take_raider_round(Instance& round, double damage);
 };
 
+/// For a new instance. What a load brings back was in order when it was saved, and never counts as on water.
+bool placed_on_water(const Instance& placed);
+
 }  // namespace qx

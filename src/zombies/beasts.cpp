@@ -30,7 +30,7 @@ private:
         absorb_medic_aura();
         look_for(kind::humanPC);
         if (eager()) hunt();
-        halt_if_paused();
+        halt_in_pause();
         wear_against_shield();
     }
 

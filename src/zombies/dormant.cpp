@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "model/obstacle_record.h"
+#include "model/remove_tool.h"
 #include "model/world_borders.h"
 #include "runtime/catalog.h"
 #include "zombies/basic_zombies.h"
@@ -38,14 +39,12 @@ public:
 
     void on_update() override { keep_walking(); }
 
-    void on_hold() override {
-        if (global().remove) destroy();
-    }
+    void on_hold() override { remove_by_tool(*this); }
 
 private:
     void chase_tick() override {
         arm(chase, by_zoom_and_rate(*this));
-        halt_if_paused();
+        halt_in_pause();
         set_image_angle(direction());
         if (kind() == kind::zombielower) allowflip = true;
         if (nearer_than(kind::humanP, global().aggrorange)) swap_for_twin();

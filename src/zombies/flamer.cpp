@@ -1,4 +1,4 @@
-#include "effects/blasts.h"
+#include "model/explosions.h"
 #include "runtime/catalog.h"
 #include "zombies/topics.h"
 #include "zombies/zombie.h"

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "model/actor.h"
+#include "model/remove_tool.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
 #include "zombies/topics.h"
@@ -46,9 +47,7 @@ public:
         if (farther_than(kind::attackhumansshadow, 5)) create_here(kind::attackhumansshadow);
     }
 
-    void on_press() override {
-        if (global().remove) destroy();
-    }
+    void on_press() override { remove_by_tool(*this); }
 
 private:
     enum Timer { tick };

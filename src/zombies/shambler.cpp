@@ -2,6 +2,7 @@
 
 #include "model/footing.h"
 #include "model/obstacle_record.h"
+#include "model/remove_tool.h"
 #include "model/vehicle_record.h"
 #include "model/world_borders.h"
 #include "runtime/contacts.h"
@@ -11,10 +12,6 @@ namespace {
 
 constexpr Range about_turn{160, 200};
 constexpr int quick_turn_delay = 10;
-
-int sign(double value) {
-    return static_cast<int>(value > 0) - static_cast<int>(value < 0);
-}
 
 }  // namespace
 
@@ -36,7 +33,7 @@ void Shambler::on_timer(int slot) {
 }
 
 void Shambler::on_hold() {
-    if (global().remove && !global().thrive) destroy();
+    remove_by_tool_in_free_play(*this);
 }
 
 void Shambler::reel() {
@@ -110,8 +107,7 @@ void Shambler::give_way(const VehicleRecord& vehicle) {
     const Vec2 previous = previous_position();
     move_to(previous);
     if (within(kind::humanPC, bystander_range)) return;
-    const Vec2 away = previous - vehicle.position();
-    move_by({0.1 * sign(away.x), 0.1 * sign(away.y)});
+    edge_away(*this, vehicle);
     if (within(kind::humanPC, bystander_range)) move_to(previous);
 }
 

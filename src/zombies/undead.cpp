@@ -1,7 +1,8 @@
 #include "zombies/undead.h"
 
+#include "model/explosions.h"
 #include "model/obstacle_record.h"
-#include "model/sounds.h"
+#include "model/remove_tool.h"
 #include "runtime/contacts.h"
 
 namespace qx {
@@ -48,7 +49,7 @@ void Undead::take_hits(Contacts& on, std::span<const Hit> hits) {
 }
 
 void Undead::on_pointer_enter() {
-    if (global().remove && global().dragging == 1) destroy();
+    remove_by_sweep(*this);
 }
 
 void Undead::take(Instance& shot, const Hit& hit) {
@@ -92,9 +93,7 @@ void Undead::take_blast() {
 }
 
 void Undead::set_off(Instance& shell, Kind blast) {
-    shell.destroy();
-    audio().play(tankexplosion);
-    create_here(blast);
+    set_off_shell(*this, shell, blast);
 }
 
 void Undead::stop_grenade(Instance& grenade) {

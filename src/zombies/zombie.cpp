@@ -30,7 +30,7 @@ void Zombie::on_timer(int slot) {
 
 void Zombie::on_update() {
     keep_walking();
-    if (global().pause) set_speed(0);
+    halt_in_pause();
     keep_to_path();
 }
 
@@ -78,13 +78,9 @@ void Zombie::pursue_marker(const Instance* nearest_marker) {
 }
 
 void Zombie::finish_chase() {
-    halt_if_paused();
+    halt_in_pause();
     wear_against_shield();
     set_image_angle(direction());
-}
-
-void Zombie::halt_if_paused() {
-    if (global().pause) set_speed(0);
 }
 
 void Zombie::wear_against_shield() {
@@ -118,7 +114,7 @@ void Zombie::swap_for_twin() {
 void Zombie::ready_tick() {
     arm(ready, by_zoom_and_rate(*this));
     attackhumans = true;
-    halt_if_paused();
+    halt_in_pause();
 }
 
 void Zombie::plan_tick() {
@@ -167,10 +163,6 @@ void Zombie::rally_tick() {
     arm(rally, 120);
     visible = true;
     if (within(kind::zombiemedic, 40)) face_nearest(kind::zombiemedic);
-}
-
-void Zombie::face_nearest(Kind group) {
-    if (const Instance* other = nearest(group)) face(other->position());
 }
 
 void Zombie::detail_tick() {

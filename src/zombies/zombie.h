@@ -32,14 +32,12 @@ protected:
     void pursue_marker(const Instance* nearest_marker);
     /// Stands still in a pause, pays for leaning on a shield, and turns the picture to the heading.
     void finish_chase();
-    void halt_if_paused();
     void wear_against_shield();
 
     // Other steps
     /// Whether it took a new heading.
     bool stroll_if_ready();
     void stroll();
-    void face_nearest(Kind group);
     void swap_for_twin();
     bool walks_freely() const { return !outside && !global().pause && !zombiestopmoving; }
     void keep_walking();

@@ -1,5 +1,6 @@
 #include "zombies/zombie_spawner.h"
 
+#include "model/remove_tool.h"
 #include "runtime/catalog.h"
 #include "zombies/topics.h"
 
@@ -61,7 +62,7 @@ void ZombieSpawner::on_end_update() {
 }
 
 void ZombieSpawner::on_press() {
-    if (global().remove) destroy();
+    remove_by_tool(*this);
 }
 
 Kind zombie_to_raise(const Actor& source, Kind kind) {

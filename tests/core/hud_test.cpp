@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "core/core_scene.h"
-#include "core/soundtrack.h"
+#include "model/soundtrack.h"
 #include "model/sprites.h"
 #include "runtime/draw_list.h"
 

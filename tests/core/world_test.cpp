@@ -2,7 +2,7 @@
 
 #include "app/catalogue.h"
 #include "core/core_scene.h"
-#include "core/soundtrack.h"
+#include "model/soundtrack.h"
 #include "model/sprites.h"
 #include "runtime/draw_list.h"
 #include "runtime/path_grid.h"

@@ -1,4 +1,5 @@
 #include "buildings/emplacements/topics.h"
+#include "model/remove_tool.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "runtime/canvas.h"
@@ -51,7 +52,7 @@ public:
 
     void on_press() override {
         global().spawn = 0;
-        if (global().remove) destroy();
+        remove_by_tool(*this);
     }
 
     void on_update() override {

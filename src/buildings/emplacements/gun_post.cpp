@@ -1,5 +1,6 @@
 #include "buildings/emplacements/gun_post.h"
 
+#include "model/remove_tool.h"
 #include "runtime/contacts.h"
 #include "vehicles/markers.h"
 
@@ -38,7 +39,7 @@ void GunPost::on_timer(int slot) {
 }
 
 void GunPost::on_press() {
-    if (global().remove) destroy();
+    remove_by_tool(*this);
 }
 
 void GunPost::on_right_press() {

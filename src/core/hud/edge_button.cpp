@@ -1,6 +1,7 @@
 #include "core/hud/edge_button.h"
 
 #include "gui/styles.h"
+#include "model/shadow.h"
 #include "runtime/canvas.h"
 
 namespace qx {
@@ -20,9 +21,8 @@ void EdgeButton::draw(Canvas& canvas) const {
 
 void EdgeButton::draw_caption(Canvas& canvas) const {
     const double inward = look_.on_right ? -1 : 1;
-    const auto style = [this](Colour colour) { return text_style::heading(look_.caption_width, 0.8, colour); };
-    canvas.text(look_.caption, anchor() + Vec2{17 * inward, -32}, style(colour::black));
-    canvas.text(look_.caption, anchor() + Vec2{15 * inward, -30}, style(look_.caption_colour));
+    draw_shadowed_text(canvas, look_.caption, anchor() + Vec2{15 * inward, -30},
+                       text_style::heading(look_.caption_width, 0.8, look_.caption_colour), {{2 * inward, -2}});
 }
 
 }  // namespace qx

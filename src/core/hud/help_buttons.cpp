@@ -23,9 +23,7 @@ public:
 
     Vec2 anchor() const override { return shared_spot(global()); }
 
-    bool shown() const override {
-        return !global().thrive && global().showgui == hud_page::units && host().system() == System::windows;
-    }
+    bool shown() const override { return !global().thrive && global().showgui == hud_page::units && on_desktop(); }
 
 private:
     static constexpr Tooltip keys{"Paint Units =  P", "Pause and Play = Spacebar", "Right click to deselect everything",

@@ -1,12 +1,12 @@
 #include <string_view>
 
-#include "core/soundtrack.h"
 #include "core/topics.h"
 #include "gui/delayed_toggle.h"
 #include "gui/gui_button.h"
 #include "gui/styles.h"
 #include "model/human_record.h"
 #include "model/operations.h"
+#include "model/soundtrack.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
 

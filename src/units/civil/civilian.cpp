@@ -2,6 +2,7 @@
 
 #include "model/footing.h"
 #include "model/helicopter_record.h"
+#include "model/remove_tool.h"
 #include "model/vehicle_record.h"
 #include "runtime/contacts.h"
 #include "units/civil/townsfolk.h"
@@ -80,7 +81,7 @@ void Civilian::keep_pace() {
 }
 
 void Civilian::on_pointer_enter() {
-    if (sweeping_away(global())) destroy();
+    remove_by_sweep(*this);
 }
 
 void Civilian::general_tick() {
@@ -95,7 +96,7 @@ void Civilian::general_tick() {
 }
 
 void Civilian::settle() {
-    if (global().pause) set_speed(0);
+    halt_in_pause();
     set_image_angle(direction());
 }
 

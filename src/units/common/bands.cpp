@@ -5,7 +5,6 @@
 namespace qx::units {
 
 void follow_bands(Actor& unit, const Bands& bands, Kind foes, bool in_sight, double pace) {
-    const auto face_foe = [&] { unit.face(unit.nearest(foes)->position()); };
     for (const auto& [rule, range] : bands) {
         const double distance = unit.random().real(range);
         switch (rule) {
@@ -13,11 +12,11 @@ void follow_bands(Actor& unit, const Bands& bands, Kind foes, bool in_sight, dou
             case Band::back_off_within:
             case Band::stand_facing_within:
                 if (!in_sight || !unit.within(foes, distance)) break;
-                face_foe();
+                unit.face_nearest(foes);
                 unit.set_speed(rule == Band::back_off_within ? -pace : 0);
                 break;
             case Band::face_nearer_than:
-                if (unit.nearer_than(foes, distance)) face_foe();
+                if (unit.nearer_than(foes, distance)) unit.face_nearest(foes);
                 break;
             case Band::stop_nearer_than:
                 if (unit.nearer_than(foes, distance)) unit.set_speed(0);

@@ -2,6 +2,7 @@
 
 #include "model/fonts.h"
 #include "model/operations.h"
+#include "model/shadow.h"
 #include "model/sprites.h"
 #include "runtime/canvas.h"
 
@@ -9,12 +10,6 @@ namespace qx::units {
 
 void walk(Actor& walker, Vec2 goal, double pace, PathEnd end) {
     if (const auto& grid = walker.global().people_grid) walker.walk_to(*grid, goal, pace, end);
-}
-
-void edge_away(Instance& mover, const Instance& other) {
-    const auto step = [](double apart) { return apart == 0 ? 0 : std::copysign(0.1, apart); };
-    const Vec2 apart = mover.position() - other.position();
-    mover.move_by({step(apart.x), step(apart.y)});
 }
 
 bool Command::press() {

@@ -74,12 +74,4 @@ inline double path_pace(const Globals& global) {
 /// Plans on the people's grid. Where there is no way, nothing changes.
 void walk(Actor& walker, Vec2 goal, double pace, PathEnd end = PathEnd::stop);
 
-/// A tenth of a pixel, on each axis on which they differ.
-void edge_away(Instance& mover, const Instance& other);
-
-/// Whatever the pointer enters now is to be removed.
-inline bool sweeping_away(const Globals& global) {
-    return global.dragging != 0 && global.remove;
-}
-
 }  // namespace qx::units

@@ -1,5 +1,6 @@
 #include "units/common/human.h"
 
+#include "model/remove_tool.h"
 #include "model/snowball_record.h"
 #include "runtime/contacts.h"
 
@@ -38,7 +39,7 @@ void Human::contacts(Contacts& on) {
 }
 
 void Human::on_hold() {
-    if (global().remove && (!global().thrive || is(kind::humanPCRaider))) destroy();
+    if (!global().thrive || is(kind::humanPCRaider)) remove_by_tool(*this);
 }
 
 void Human::meet_border(Instance& /*border*/, Vec2 inward) {
@@ -103,10 +104,6 @@ const Instance* Human::treating_medic() const {
 bool Human::sees_nearest(Kind foes, bool last_seen) const {
     const Instance* foe = nearest(foes);
     return foe != nullptr ? line_is_clear(foe->position(), kind::wallPC) : last_seen;
-}
-
-void Human::face_nearest(Kind group) {
-    if (const Instance* other = nearest(group)) face(other->position());
 }
 
 void Human::attract_zombies() const {

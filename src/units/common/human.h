@@ -48,7 +48,6 @@ protected:
 
     /// Whether no wall hides the nearest of `foes`; `last_seen` if there is none.
     bool sees_nearest(Kind foes, bool last_seen) const;
-    void face_nearest(Kind group);
     /// Drops the marker that zombies head for, if one is in aggro range.
     void attract_zombies() const;
     /// A screening marker lies on it or a neighbour.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/remove_tool.h"
 #include "runtime/contacts.h"
 
 // A unit's life: its timers, the pointer, and its health.
@@ -84,7 +85,7 @@ void Unit::on_update() {
 }
 
 void Unit::on_press() {
-    if (traits.control == Control::full && command.press() && global().remove && removable()) destroy();
+    if (traits.control == Control::full && command.press() && removable()) remove_by_tool(*this);
 }
 
 void Unit::on_hold() {
@@ -92,7 +93,7 @@ void Unit::on_hold() {
 }
 
 void Unit::on_pointer_enter() {
-    if (traits.control != Control::none && sweeping_away(global()) && removable()) destroy();
+    if (traits.control != Control::none && removable()) remove_by_sweep(*this);
 }
 
 void Unit::on_tap() {

@@ -75,7 +75,6 @@ protected:
     void look_for(Side side);
     void attract_seen_zombies() const;
     void face_seen_zombie(double nearer_than_range);
-    void halt_in_pause();
     void reset_path_speed();
     void face_heading() { set_image_angle(direction()); }
     /// Aims and, if the weapon is ready, fires. True if a target was in reach.
@@ -110,6 +109,8 @@ protected:
     bool open_to_bite();
     void suffer_bite();
     void start_dripping();
+    /// For a kind that walls stop even under orders.
+    void stop_at_wall(Instance& wall);
 
     /// `offsets` are measured from its position.
     void draw_reload_gauge(Canvas& canvas, const Box& offsets, double percent) const;

@@ -54,10 +54,6 @@ void Unit::stay_by_vehicle() {
     if (staybyvehicle && farther_than(traits.crew_vehicle, 20)) face_nearest(traits.crew_vehicle);
 }
 
-void Unit::halt_in_pause() {
-    if (global().pause) set_speed(0);
-}
-
 void Unit::reset_path_speed() {
     if (!patrolling && !global().pause) path_speed = global().movementspeed;
 }
@@ -74,6 +70,14 @@ void Unit::meet_human(HumanRecord& other) {
     if (!gives_way || pushmecountdown_ > 0 || global().pause || within(kind::wallP, 5)) return;
     edge_away(*this, other);
     pushmecountdown_ = 3;
+}
+
+void Unit::stop_at_wall(Instance& wall) {
+    if (AIactivate) {
+        move_to(previous_position());
+        set_speed(0);
+    }
+    edge_away(*this, wall);
 }
 
 void Unit::meet_block(Instance& block) {

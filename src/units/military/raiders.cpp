@@ -1,3 +1,4 @@
+#include "model/explosions.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "runtime/catalog.h"
@@ -15,7 +16,7 @@ public:
 
     static void contacts(Contacts& on, const UnitTraits& row) {
         Unit::contacts(on, row);
-        on(kind::wallP, &Raider::meet_wall);
+        on(kind::wallP, &Raider::stop_at_wall);
         on(kind::zoeyfatshot, &Raider::meet_fat_shot);
         on(kind::flame, &Raider::meet_flame);
         on(kind::riflemilitaryhazmat, &Raider::meet_hazmat_bullet);
@@ -24,14 +25,6 @@ public:
     }
 
 private:
-    void meet_wall(Instance& wall) {
-        if (AIactivate) {
-            move_to(previous_position());
-            set_speed(0);
-        }
-        edge_away(*this, wall);
-    }
-
     void meet_fat_shot() {
         if (!global().peacemode) take_deadly_hit({200});
     }
@@ -63,10 +56,7 @@ private:
     }
 
     void set_off(Instance& shell, Kind blast) {
-        if (global().peacemode) return;
-        shell.destroy();
-        audio().play(tankexplosion);
-        create_here(blast);
+        if (!global().peacemode) set_off_shell(*this, shell, blast);
     }
 };
 
