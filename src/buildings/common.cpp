@@ -1,5 +1,6 @@
 #include "buildings/common.h"
 
+#include "model/kinds.h"
 #include "runtime/canvas.h"
 
 namespace qx {

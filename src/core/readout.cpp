@@ -10,8 +10,8 @@ namespace qx {
 namespace {
 
 constexpr TextStyle counter_style = text_style::plain(1, 1.2);
-constexpr Colour light_green{65449};
-constexpr Colour yellow{4716031};
+constexpr Colour light_green = Colour::rgb(169, 255, 0);
+constexpr Colour yellow = Colour::rgb(255, 245, 71);
 
 void draw_counter(Canvas& canvas, Vec2 at, const std::string& caption, double value) {
     canvas.text(caption + to_text(value), at, counter_style);

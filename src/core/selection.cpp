@@ -32,7 +32,7 @@ public:
     }
 
     void on_draw(Canvas& canvas) const override {
-        constexpr Colour green{65343};
+        constexpr Colour green = Colour::rgb(63, 255, 0);
         if (selecting()) canvas.rectangle(Box::between(start_, end_), {.colour = green, .outline = true});
     }
 

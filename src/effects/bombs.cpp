@@ -16,7 +16,7 @@ public:
 
     void on_create() override {
         set_scale(0.3);
-        arm(0, 300);
+        arm(fuse, 300);
     }
 
     void on_timer(int /*slot*/) override { burst_into_flames(*this); }
@@ -26,6 +26,9 @@ public:
         set_image_angle(image_angle() + global().delta_factor);
         set_speed(std::max(speed() - 0.005 * global().delta_factor, 0.0));
     }
+
+private:
+    enum Timer { fuse };
 };
 
 class SoldierGrenade : public Grenade {
@@ -85,7 +88,7 @@ public:
     static void contacts(Contacts& on) { on(kind::F35, &AirStrike::meet_jet); }
 
     void on_create() override {
-        arm(0, world().area().width() / 2);
+        arm(expire, world().area().width() / 2);
         world().create(kind::F35, {-200, position().y});
     }
 
@@ -94,6 +97,8 @@ public:
     void on_outside_room() override { destroy(); }
 
 private:
+    enum Timer { expire };
+
     void meet_jet(JetRecord& jet) {
         if (!jet.dropped) return;
         jet.dropped = false;

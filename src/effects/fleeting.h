@@ -18,11 +18,13 @@ public:
 
     void on_create() override {
         set_scale(traits_.scale);
-        arm(0, traits_.life);
+        arm(expire, traits_.life);
     }
     void on_timer(int /*slot*/) override { destroy(); }
 
 private:
+    enum Timer { expire };
+
     const FleetingTraits& traits_;
 };
 

@@ -9,7 +9,7 @@ void TabButton::press() {
     if (tab_.orders == Orders::freed) free_units(game());
     global().spawn = 0;
     tab_.tutorial.pass(global());
-    if (tab_.opens_after > 0) return arm(0, tab_.opens_after);
+    if (tab_.opens_after > 0) return arm(late_opening, tab_.opens_after);
     open();
 }
 

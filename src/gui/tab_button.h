@@ -46,6 +46,8 @@ protected:
     const Tab& tab_;
 
 private:
+    enum Timer { late_opening };
+
     void open();
 };
 

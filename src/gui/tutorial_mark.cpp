@@ -14,7 +14,7 @@ void TutorialMark::pass(Globals& global) const {
 }
 
 void TutorialMark::draw(Canvas& canvas, const Globals& global, SpriteId face, Vec2 centre) const {
-    constexpr Colour yellow{64255};
+    constexpr Colour yellow = Colour::rgb(255, 250, 0);
     if (due(global)) canvas.sprite(face, centre, {.colour = yellow});
 }
 

@@ -1,5 +1,6 @@
 #include "heroes/ability_button.h"
 
+#include "model/colours.h"
 #include "model/operations.h"
 #include "model/shadow.h"
 #include "runtime/canvas.h"
@@ -7,8 +8,9 @@
 namespace qx {
 namespace {
 
-constexpr TextStyle key_style{.font = GUImenu, .scale = {2, 2}, .colour = {37119}};
-constexpr TextStyle points_style{.font = Maintitle, .scale = {0.16, 0.2}, .colour = {11711154}, .align = Align::centre};
+constexpr TextStyle key_style{.font = GUImenu, .scale = {2, 2}, .colour = colour::orange};
+constexpr TextStyle points_style{
+    .font = Maintitle, .scale = {0.16, 0.2}, .colour = Colour::rgb(178, 178, 178), .align = Align::centre};
 
 }  // namespace
 

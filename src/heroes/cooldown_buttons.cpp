@@ -111,7 +111,7 @@ bool franks_row(const Game& game) {
            global.menucategory == 0 && hero_selected(game, kind::frank);
 }
 
-constexpr Colour light_grey{13421772};
+constexpr Colour light_grey = Colour::rgb(204, 204, 204);
 
 constexpr Cooldown cooldowns[] = {
     {.ability = {.kind = kind::bulletstorm,

@@ -70,7 +70,7 @@ constexpr UnitTraits frank = varied(any_hero, [](UnitTraits& row) {
     row.look = hero_look(spr_frank, spr_frankinfect, spr_herofrank);
     row.weapon = shotgun;
     row.wounds = grazes;
-    row.command = hero_command(Colour{62207});
+    row.command = hero_command(Colour::rgb(255, 242, 0));
 });
 
 /// An unseen patch of a map that keeps Frank off it at night.
@@ -159,7 +159,7 @@ SpriteId Frank::body_sprite() const {
 }
 
 void Frank::draw_reload_bar(Canvas& canvas) const {
-    constexpr Colour grey{8355711};
+    constexpr Colour grey = Colour::rgb(127, 127, 127);
     command.draw_bar(canvas, 12, 0.5 + 4 * (1 - reload / reload_ticks), grey);
 }
 

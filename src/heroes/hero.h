@@ -48,7 +48,7 @@ inline constexpr UnitTraits any_hero = varied(UnitTraits{}, [](UnitTraits& row) 
     row.ai.faces_zombies_on_patrol = false;
     row.bite.screened_off = false;
     row.passed_by = {};
-    row.command = hero_command(Colour{65522});
+    row.command = hero_command(Colour::rgb(242, 255, 0));
     row.spawner = kind::spawnercops;
 });
 

@@ -23,9 +23,11 @@ public:
     bool reacts() const override { return shown() && global().showgui != hud_page::unit_settings; }
 
 private:
+    enum Timer { close_menu };
+
     void press() override {
         hold_units(game());
-        arm(0, 5);
+        arm(close_menu, 5);
     }
 
     void draw(Canvas& canvas) const override {
@@ -60,9 +62,11 @@ public:
     bool shown() const override { return PageTurner::shown() && global().page > 1; }
 
 private:
+    enum Timer { disarm };
+
     void act(const Item& /*item*/) override {
         --global().page;
-        arm(0, 2);
+        arm(disarm, 2);
     }
 };
 

@@ -44,7 +44,7 @@ void Transport::end_the_stay() {
 }
 
 void Transport::on_draw(Canvas& canvas) const {
-    constexpr Colour yellow{65530};
+    constexpr Colour yellow = Colour::rgb(250, 255, 0);
     airframe.draw(canvas);
     if (enable && !takeoff) write(canvas, "Place hero into Chinook to take off", 50, 0.5);
     write(canvas, to_text(occupied), 20, 1, yellow);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/colours.h"
 #include "vehicles/ground_vehicle.h"
 #include "vehicles/gun.h"
 
@@ -12,7 +13,7 @@ struct Armament {
     Range gun_period{};
     SpriteId turret{};
     double turret_scale = 0.6;
-    Colour ring{1441536};
+    Colour ring = colour::ring_green;
 };
 
 struct ArmedTraits : GroundTraits {

@@ -113,7 +113,7 @@ void Chinook::on_draw(Canvas& canvas) const {
     airframe_.draw(canvas);
     if (selected != 0) draw_ring(canvas, 20);
     canvas.text(to_text(occupied), position(), {.font = GUImenu, .align = Align::centre, .valign = VAlign::middle});
-    draw_health_bar(canvas, Colour{65356});
+    draw_health_bar(canvas, Colour::rgb(76, 255, 0));
 }
 
 void Chinook::set_door(bool open) {

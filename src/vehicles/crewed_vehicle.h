@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/colour.h"
+#include "model/colours.h"
 #include "vehicles/crew.h"
 #include "vehicles/vehicle.h"
 
@@ -21,7 +21,6 @@ public:
 
 protected:
     static constexpr int late_selection = 3;  ///< a timer slot
-    static constexpr Colour selection_green{1441536};
 
     /// `ready_slot` is the timer that ends the wait after a press.
     CrewedVehicle(std::span<const Seat> seats, int ready_slot)
@@ -36,7 +35,7 @@ protected:
     void claim_selection();
     void attract_raiders() const;
     void draw_health_bar(Canvas& canvas, Colour full) const;
-    void draw_ring(Canvas& canvas, double radius, Colour ring = selection_green) const;
+    void draw_ring(Canvas& canvas, double radius, Colour ring = colour::ring_green) const;
 
 private:
     void take_blast() { VehicleHP -= 2; }

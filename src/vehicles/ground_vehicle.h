@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/colours.h"
 #include "vehicles/crewed_vehicle.h"
 
 namespace qx {
@@ -32,7 +33,7 @@ struct GroundTraits {
     Kind zombie_marker = kind::attackmeshadow;
     VehicleState marked_while = VehicleState::closed;  ///< in any other state it sheds zombie markers
     int watch_period = 120;
-    Colour bar{65292};
+    Colour bar = colour::health_green;
 };
 
 /// A vehicle on wheels or tracks: its doors, its crew's coming and going, and its end as a wreck.

@@ -1,5 +1,6 @@
 #include "vehicles/police_car.h"
 
+#include "model/colours.h"
 #include "model/sprites.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
@@ -12,10 +13,9 @@ constexpr Seat partners[] = {{kind::cop, 1}, {kind::copshotgun, 1}};
 constexpr Seat two_cops[] = {{kind::cop, 2}};
 constexpr VehicleLooks livery{spr_copcar,       spr_copcarlights, spr_copcardoor,
                               spr_copcarbroken, spr_copcarfire,   spr_copcarbare};
-constexpr Colour police_blue{16713728};
 
 constexpr GroundTraits simple_police_car_traits{
-    .kind = kind::frankiecar, .capacity = 2, .seats = two_cops, .looks = livery, .bar = police_blue};
+    .kind = kind::frankiecar, .capacity = 2, .seats = two_cops, .looks = livery, .bar = colour::police_blue};
 
 /// A police car that only maps place. It has no doors, no AI and no markers, and heeds neither pause nor obstacles.
 class SimplePoliceCar final : public Car {
@@ -89,7 +89,7 @@ constexpr GroundTraits police_car_traits{.kind = kind::copcar,
                                          .doors = {.open_delay = 20, .close_delay = 20, .stop_it = true},
                                          .marked_while = VehicleState::lit,
                                          .watch_period = 200,
-                                         .bar = police_blue};
+                                         .bar = colour::police_blue};
 
 void PoliceCar::on_create() {
     RoamingCar::on_create();

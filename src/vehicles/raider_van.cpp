@@ -11,7 +11,7 @@ namespace qx {
 namespace {
 
 constexpr Seat gang[] = {{kind::raiderbasic, 6}};
-constexpr Colour raider_orange{43775};
+constexpr Colour raider_orange = Colour::rgb(255, 170, 0);
 
 constexpr ArmedTraits van_traits{
     {

@@ -11,16 +11,18 @@ namespace {
 /// Where traffic enters the map, until the outbreak has taken hold.
 class TrafficSource final : public Actor {
 public:
-    void on_create() override { arm(0, 30); }
+    void on_create() override { arm(next_car, 30); }
 
     void on_timer(int /*slot*/) override {
         constexpr int outbreak = 100;
-        arm(0, random().real(60, 2000));
+        arm(next_car, random().real(60, 2000));
         if (world().count(kind::zombie) >= outbreak || world().count(kind::civcar) >= traffic_limit()) return;
         if (!within(kind::civcar, 50)) create_here(random().pick({kind::civcar, kind::civtruck}), layer::Vehicles);
     }
 
 private:
+    enum Timer { next_car };
+
     int traffic_limit() const {
         if (room() == rm_neighborhood) return on_desktop() ? 15 : 7;
         if (room() == rm_devroom) return on_desktop() ? 100 : 40;
@@ -39,9 +41,11 @@ public:
     void on_timer(int /*slot*/) override { visible = true; }
 
 private:
+    enum Timer { reappear };
+
     void hide() {
         visible = false;
-        arm(0, 120);
+        arm(reappear, 120);
     }
 };
 
@@ -97,7 +101,7 @@ public:
     }
 
     void on_timer(int slot) override {
-        constexpr Colour flame{4235519};
+        constexpr Colour flame = Colour::rgb(255, 160, 64);
         arm(slot, slot == smoke_timer ? 1 : random().pick({1, 2, 3, 4, 5, 6, 20, 25, 30, 35}));
         puff(game().effects, slot == smoke_timer ? traits.smoke : flame);
     }
@@ -111,7 +115,7 @@ private:
 void add_roadside(Catalog& catalog) {
     catalog.add<TrafficSource>(kind::choosedrivingspot);
     catalog.add<RoadMarker>(kind::up);
-    catalog.add<SmokingCar>(WreckTraits{kind::brokecarcar, spr_brokecarcar, Colour{10066329}, {15, 0}});
+    catalog.add<SmokingCar>(WreckTraits{kind::brokecarcar, spr_brokecarcar, Colour::rgb(153, 153, 153), {15, 0}});
     catalog.add<WreckedCar>(WreckTraits{kind::brokecarcar1, spr_brokecarcar1});
     catalog.add<WreckedCar>(WreckTraits{kind::brokecarcar3, spr_brokecarcar3});
     catalog.add<SmokingCar>(WreckTraits{kind::brokecarcar4, spr_brokecarcar4, colour::white});

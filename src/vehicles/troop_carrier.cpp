@@ -17,7 +17,7 @@ constexpr GroundTraits swat_van_traits{
     .seats = swat_team,
     .looks = {spr_swat, {}, spr_swatdoor, spr_swatbroken, spr_swatfire, spr_swatbare},
     .watch_period = 200,
-    .bar = {16755200},
+    .bar = Colour::rgb(0, 170, 255),
 };
 
 class SwatVan final : public TroopCarrier {

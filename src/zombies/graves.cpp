@@ -73,8 +73,10 @@ public:
     }
 
 private:
+    enum Timer { release };
+
     void spring() {
-        if (!dont_repeat) arm(0, random().real(600, 3600));
+        if (!dont_repeat) arm(release, random().real(600, 3600));
         dont_repeat = true;
     }
 
@@ -87,10 +89,12 @@ public:
 
     static void contacts(Contacts& on) { on(kind::civilian, &CivilianClearer::clear_away); }
 
-    void on_create() override { arm(0, 30); }
+    void on_create() override { arm(expire, 30); }
     void on_timer(int /*slot*/) override { destroy(); }
 
 private:
+    enum Timer { expire };
+
     void clear_away(Instance& civilian) { civilian.destroy(); }
 };
 

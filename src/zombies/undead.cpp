@@ -9,8 +9,8 @@ namespace qx {
 namespace {
 
 constexpr Hit zombie_hits[] = {
-    {kind::pistolcop, {15, 30}, Shot::spent_unless_penetrating},
-    {kind::shotguncop, {5, 25}, Shot::spent_unless_penetrating},
+    {kind::pistolcop, {15, 30}, ShotFate::spent_unless_penetrating},
+    {kind::shotguncop, {5, 25}, ShotFate::spent_unless_penetrating},
     {kind::riflemilitary, {20, 50}},
     {kind::riflemilitarythrive, {20, 40}},
     {kind::riflemilitarynopoints, {20, 40}},
@@ -22,11 +22,11 @@ constexpr Hit zombie_hits[] = {
     {kind::semiautorifleraider, {30, 60}},
     {kind::MGbullet, {40, 100}},
     {kind::APCbullet, {40, 100}},
-    {kind::snipermilitary, {100}, Shot::passes},
-    {kind::snipermilitarynopoints, {100}, Shot::passes},
-    {kind::sniperzoey, {100}, Shot::passes},
-    {kind::bulletstormbullet, {10, 20}, Shot::passes},
-    {kind::zoeyfatshot, {200}, Shot::passes},
+    {kind::snipermilitary, {100}, ShotFate::passes},
+    {kind::snipermilitarynopoints, {100}, ShotFate::passes},
+    {kind::sniperzoey, {100}, ShotFate::passes},
+    {kind::bulletstormbullet, {10, 20}, ShotFate::passes},
+    {kind::zoeyfatshot, {200}, ShotFate::passes},
 };
 
 }  // namespace
@@ -53,7 +53,8 @@ void Undead::on_pointer_enter() {
 }
 
 void Undead::take(Instance& shot, const Hit& hit) {
-    const bool passes = hit.shot == Shot::passes || (hit.shot == Shot::spent_unless_penetrating && global().penetrate);
+    const bool passes =
+        hit.shot == ShotFate::passes || (hit.shot == ShotFate::spent_unless_penetrating && global().penetrate);
     if (!passes) shot.destroy();
     bleed();
     zombie_health -= random().real(hit.loss);

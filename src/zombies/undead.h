@@ -10,13 +10,13 @@ namespace qx {
 class Contacts;
 
 /// What becomes of a shot that strikes.
-enum class Shot : std::uint8_t { spent, passes, spent_unless_penetrating };
+enum class ShotFate : std::uint8_t { spent, passes, spent_unless_penetrating };
 
 /// One row of a hit table. A shot that passes strikes again in every frame of overlap.
 struct Hit {
     Kind kind;
     Range loss;
-    Shot shot = Shot::spent;
+    ShotFate shot = ShotFate::spent;
 };
 
 /// Whatever is shot at as a zombie, walking or not. Shots are passive: it is the target that takes the damage.

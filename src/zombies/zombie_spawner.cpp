@@ -10,7 +10,7 @@ namespace {
 /// A slow machine gets no more zombies than this from spawners.
 constexpr int slow_limit = 400;
 
-constexpr Health sturdy{.fixed = 1000};
+constexpr ZombieHealth sturdy{.fixed = 1000};
 
 constexpr ZombieSpawnerTraits spawners[] = {
     {kind::spawnerzombie, spr_spawnerzombie},

@@ -9,7 +9,7 @@ struct ZombieSpawnerTraits {
     Kind kind;
     SpriteId look;
     Kind brood = no_kind;  ///< none for any of the basic zombies
-    Health health = times_setting(100);
+    ZombieHealth health = times_setting(100);
     double scale = 0.35;
     int sluggish_fps = 55;  ///< at this rate or below it ticks a quarter as often
 };

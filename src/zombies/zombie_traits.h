@@ -7,18 +7,18 @@
 namespace qx {
 
 /// Health at creation, which the player's setting multiplies for some kinds and is added to for others.
-struct Health {
+struct ZombieHealth {
     double fixed = 0;
     double per_setting = 0;
 
     constexpr double under(const MapGlobals& global) const { return fixed + per_setting * global.zombiehealth; }
 };
 
-constexpr Health times_setting(double health) {
+constexpr ZombieHealth times_setting(double health) {
     return {.per_setting = health};
 }
 
-constexpr Health plus_setting(double health) {
+constexpr ZombieHealth plus_setting(double health) {
     return {.fixed = health, .per_setting = 1};
 }
 
@@ -70,7 +70,7 @@ double every(const Actor& /*zombie*/) {
 
 struct ZombieTraits {
     Kind kind;
-    Health health = times_setting(100);
+    ZombieHealth health = times_setting(100);
     Vec2 scale{0.35, 0.35};
     SpriteId look;
     SpriteId burning_look = spr_zombieburning;

@@ -37,8 +37,9 @@ public:
     void on_draw(Canvas& canvas) const override {
         draw_shadow(canvas, *this, 10);
         draw_self(canvas);
-        canvas.text(to_text(occupy), position() - Vec2{0, 4},
-                    {.font = GUImenu, .scale = {0.33, 0.33}, .colour = {5000268}, .align = Align::centre});
+        canvas.text(
+            to_text(occupy), position() - Vec2{0, 4},
+            {.font = GUImenu, .scale = {0.33, 0.33}, .colour = Colour::rgb(76, 76, 76), .align = Align::centre});
     }
 
 private:

@@ -53,7 +53,7 @@ public:
     }
 
 private:
-    static constexpr Colour amber{48127};
+    static constexpr Colour amber = Colour::rgb(255, 187, 0);
     static constexpr TextStyle caption = text_style::heading(0.3, 0.4, amber);
     /// Centred on what the screen's edge leaves of the button.
     static constexpr Label captions[] = {{"Watch Ad to", {-24, -15}, caption}, {"Unlock Units", {-24, 5}, caption}};

@@ -27,7 +27,7 @@ public:
     RemoveButton() : EdgeButton({.face = spr_remove, .y = 550, .caption = "Remove", .caption_colour = light_red}) {}
 
 private:
-    static constexpr Colour light_red{5000447};
+    static constexpr Colour light_red = Colour::rgb(255, 76, 76);
 
     bool mode_is_on() const override { return global().remove; }
     void press() override { flip_mode(game(), global().remove); }

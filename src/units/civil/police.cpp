@@ -67,7 +67,7 @@ void Police::rest_idle_cars() const {
 }
 
 void Police::draw_reload_bar(Canvas& canvas) const {
-    constexpr Colour grey{6776679};
+    constexpr Colour grey = Colour::rgb(103, 103, 103);
     command.draw_bar(canvas, 10, 2 * (1 - reload / shot_at(Side::zombies).reloaded_at), grey);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/actor.h"
-#include "runtime/colour.h"
+#include "model/colours.h"
 
 namespace qx::units {
 
@@ -20,8 +20,8 @@ struct CommandTraits {
     bool patrols_by_frame_factor = true;
     double arrives_within = 4;
     NameLabel label{};
-    Colour ring{65284};
-    Colour bar{16713728};
+    Colour ring = Colour::rgb(4, 255, 0);
+    Colour bar = colour::police_blue;
 };
 
 /// The player's hold on a figure: selecting it, ordering it about and naming it. Its owner passes the events on.

@@ -32,7 +32,7 @@ void Unit::on_draw(Canvas& canvas) const {
 void Unit::draw_healing_line(Canvas& canvas) const {
     if (traits.health.heal_cap == 0 || global().zoomed_out()) return;
     if (const Instance* medic = treating_medic()) {
-        canvas.line(position() - Vec2{1, 1}, medic->position() - Vec2{1, 1}, {.colour = {65309}});
+        canvas.line(position() - Vec2{1, 1}, medic->position() - Vec2{1, 1}, {.colour = Colour::rgb(29, 255, 0)});
     }
 }
 
@@ -46,7 +46,7 @@ void Unit::draw_reload_bar(Canvas& canvas) const {
 }
 
 void Unit::draw_reload_gauge(Canvas& canvas, const Box& offsets, double percent) const {
-    constexpr Colour grey{5987163};
+    constexpr Colour grey = Colour::rgb(91, 91, 91);
     const Vec2 corner = position() + offsets.top_left();
     canvas.bar(Box::between(corner, corner + offsets.size()), percent, {.empty = grey, .full = grey});
 }

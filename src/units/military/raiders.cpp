@@ -1,3 +1,4 @@
+#include "model/colours.h"
 #include "model/explosions.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
@@ -113,8 +114,6 @@ constexpr Wound wounds[] = {
     {kind::APCbullet, {30, 60}},     {kind::riflemilitarybig, {30, 80}},
 };
 
-constexpr Colour orange{37119};
-
 constexpr UnitTraits raider = varied(regular, [](UnitTraits& row) {
     row.kind = kind::raiderbasic;
     row.zombie = kind::zombieraider;
@@ -142,7 +141,7 @@ constexpr UnitTraits raider = varied(regular, [](UnitTraits& row) {
     row.passed_by = {};
     row.wounds = wounds;
     row.command.label = {.scale = 0.1, .rise = 7};
-    row.command.ring = row.command.bar = orange;
+    row.command.ring = row.command.bar = colour::orange;
     row.crowding = {kind::humanPC, Crowding::Push::always};
     row.spawner = kind::spawnerraiders;
 });

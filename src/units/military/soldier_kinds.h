@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/colours.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "units/common/regular.h"
@@ -66,7 +67,7 @@ inline constexpr UnitTraits soldier = varied(regular, [](UnitTraits& row) {
     row.look.marks_when_far = false;
     row.timers.wander = every(600).times_frame_factor().first_after(30);
     row.weapon = assault_rifle;
-    row.command.bar = {65292};
+    row.command.bar = colour::health_green;
     row.spawner = kind::spawnersoldier;
     row.crew_vehicle = kind::militarytruck;
 });
