@@ -51,9 +51,10 @@ check-format: packages
 
 # clang-tidy cannot read GCC's precompiled headers.
 tidy: packages
+	@cmake/install-packages packages-tidy.txt
 	cmake --preset dev -B out/tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 	cmake --build out/tidy --parallel $(JOBS) --target asset_code
-	run-clang-tidy -quiet -j $(JOBS) -p out/tidy '$(CURDIR)/(src|tools)/'
+	run-clang-tidy-19 -quiet -j $(JOBS) -p out/tidy '$(CURDIR)/(src|tools)/'
 
 packages:
 	@cmake/install-packages packages.txt

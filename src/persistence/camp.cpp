@@ -115,6 +115,7 @@ void rebuild_camp(Game& game) {
     if (game.room() != rm_camp) return;
     const auto files = camp_files(game.global);
     std::vector<LoadedFile> scene;
+    scene.reserve(files.size());
     for (const SceneFile& file : files) scene.push_back(read_camp_file(game, file));
     const bool has_units = std::ranges::any_of(
         scene, [](const LoadedFile& file) { return &file.set == &save_set::units && file.state == State::sound; });

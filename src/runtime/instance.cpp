@@ -51,7 +51,7 @@ Frame Instance::now() const {
 
 void Instance::arm(int slot, double delay) {
     constexpr double longest = 1e8;
-    due_[slot] = now() + (delay >= 1 ? static_cast<Frame>(std::min(delay, longest) + 0.5) : 1);
+    due_[slot] = now() + (delay >= 1 ? static_cast<Frame>(std::lround(std::min(delay, longest))) : 1);
     if (due_[slot] < wake_) world_->timers_.schedule(*this, due_[slot], now());
 }
 

@@ -51,6 +51,7 @@ public:
     static void contacts(Contacts& on, const UnitTraits& row);
 
     void on_press() override;
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): he takes no orders, yet may be removed like any human
     void on_hold() override { Human::on_hold(); }
 
 protected:

@@ -44,6 +44,7 @@ std::vector<fs::path> find_sources(const fs::path& folder, std::string_view exte
         if (!fresh) throw AssetError(file, "has the same name as " + other->second.string());
     }
     std::vector<fs::path> files;
+    files.reserve(by_name.size());
     for (const auto& [name, file] : by_name) files.push_back(file);
     return files;
 }

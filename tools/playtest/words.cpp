@@ -23,7 +23,7 @@ Words::Words(std::string_view line) : rest_(trimmed(line)) {}
 
 std::string Words::word() {
     if (empty()) refuse("the command needs more arguments");
-    const std::string word(peek());
+    std::string word(peek());
     rest_ = trimmed(rest_.substr(word.size()));
     return word;
 }

@@ -39,7 +39,8 @@ struct Transform {
 };
 
 inline SDL_Color tint(Colour colour, double alpha) {
-    return {colour.red(), colour.green(), colour.blue(), static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5)};
+    return {colour.red(), colour.green(), colour.blue(),
+            static_cast<Uint8>(std::lrint(std::clamp(alpha, 0.0, 1.0) * 255))};
 }
 
 inline SDL_FPoint point(Vec2 v) {

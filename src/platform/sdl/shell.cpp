@@ -18,9 +18,7 @@ double now() {
 
 /// Sleeping is only good to a millisecond, so the last of the wait is spent yielding.
 void wait_until(double time) {
-    for (double left = time - now(); left > 0; left = time - now()) {
-        SDL_Delay(static_cast<Uint32>(std::max(left * 1000 - 0.3, 0.0)));
-    }
+    while (now() < time) SDL_Delay(static_cast<Uint32>(std::max((time - now()) * 1000 - 0.3, 0.0)));
 }
 
 std::string save_folder(const char* name) {
