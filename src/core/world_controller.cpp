@@ -41,6 +41,7 @@ public:
             case timer_slot::patrolmodeoff: global().patrolmode = false; return;
             case timer_slot::duskramp: return darken();
             case timer_slot::dawnramp: return brighten();
+            default: break;
         }
     }
 

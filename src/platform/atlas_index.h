@@ -36,7 +36,6 @@ public:
     explicit AtlasIndex(std::string_view text);
 
     const std::vector<AtlasPage>& pages() const { return pages_; }
-    int sprite_count() const { return static_cast<int>(sprites_.size()); }
 
     /// Level 0 is the finest and each is half the one before. This is the one to draw with when a logical pixel of
     /// the sprite covers `magnification` pixels of the screen.

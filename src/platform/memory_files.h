@@ -24,9 +24,6 @@ public:
     void die_after(int successes) { plan_failure(successes, true); }
     void recover() { first_failure_.reset(); }
 
-    /// How many changes have been tried.
-    int changes() const { return changes_; }
-
     Contents contents;
 
 private:

@@ -114,6 +114,7 @@ void Engine::enter(Room room, const RoomPlan& plan) {
 
     // All stand before any is created, so that creation finds the whole room.
     std::vector<Instance*> placed;
+    placed.reserve(plan.placements.size());
     for (const Placement& placement : plan.placements) placed.push_back(place(placement));
     for (std::size_t each = 0; each < placed.size(); ++each) {
         if (placed[each] != nullptr && !placed[each]->removed()) start(*placed[each], plan.placements[each]);

@@ -64,8 +64,6 @@ public:
     virtual void on_update() {}
     virtual void on_outside_room() {}
     virtual void on_end_update() {}
-    virtual void on_destroy() {}  ///< not when the room ends
-    virtual void on_room_end() {}
     virtual void on_draw(Canvas& canvas) const { draw_self(canvas); }
     virtual void on_draw_gui(Canvas& /*canvas*/) const {}
 

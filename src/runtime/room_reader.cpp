@@ -27,7 +27,8 @@ void within(const std::string& place, Step step) {
 
 /// Removes a property, so that those nobody has asked for are left.
 template <class Value>
-Value take(std::map<std::string, Value>& properties, const std::string& name, std::type_identity_t<Value> otherwise) {
+Value take(std::map<std::string, Value>& properties, const std::string& name,
+           const std::type_identity_t<Value>& otherwise) {
     const auto node = properties.extract(name);
     return node ? node.mapped() : otherwise;
 }

@@ -65,11 +65,6 @@ Instance* World::allocate(const Arrival& arrival) {
 
 void World::remove(Instance& instance) {
     if (instance.removed()) return;
-    withdraw(instance);
-    instance.on_destroy();
-}
-
-void World::withdraw(Instance& instance) {
     instance.removed_ = true;
     census_.drop(instance);
     everyone_.drop(instance);
@@ -138,10 +133,9 @@ void World::sweep() {
 }
 
 void World::clear_room() {
-    for (Instance& instance : everyone_.walk()) instance.on_room_end();
     census_.drop_indexes();
     for (Instance& instance : everyone_.walk()) {
-        if (!catalog_[instance.kind()].persistent) withdraw(instance);
+        if (!catalog_[instance.kind()].persistent) remove(instance);
     }
     sweep();
 }

@@ -98,7 +98,6 @@ private:
         outside_.push_back(instance.ref());
     }
     void report_outsiders();
-    void withdraw(Instance& instance);
     Roster& drawn_with(const Instance& instance);
     void sweep();
 

@@ -34,6 +34,7 @@ public:
             case departure_tick: return prepare_departure();
             case settle: waitamoment = true; return;
             case spin_up: return speed_rotor();
+            default: break;
         }
     }
 

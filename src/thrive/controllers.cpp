@@ -47,6 +47,7 @@ public:
             case title_guard: return end_roduza_on_title();
             case difficulty_tick: return set_difficulty();
             case trickle: return grant_experience();
+            default: break;
         }
     }
 

@@ -43,6 +43,7 @@ public:
             case spin_up: arm(spin_up, 30); return airframe.spin(1);
             case countdown: return count_down();
             case set_countdown: return take_wait_of_map();
+            default: break;
         }
     }
 

@@ -12,7 +12,6 @@ public:
 
     explicit Airframe(Instance& body) : body_(body) {}
 
-    double rotor() const { return rotor_; }
     bool spun_up() const { return at_least(rotor_, full_rotor); }
     bool on_ground() const { return height_ == 0; }
     bool at_full_height() const { return height_ == full_height; }

@@ -52,6 +52,7 @@ public:
             case zombie_watch: return watch_for_zombies();
             case calm_timer: returntovehicle_ = getbackinvehicle_ = true; return;
             case health_check: return intact() ? arm(health_check, 120) : destroy();
+            default: break;
         }
     }
 

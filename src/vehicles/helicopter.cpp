@@ -65,6 +65,7 @@ public:
             case ascent: return climb();
             case departure: return set_speed(air_speed);
             case rotor_sound: arm(rotor_sound, 20); return audio().play(SD_helicopter);
+            default: break;
         }
     }
 

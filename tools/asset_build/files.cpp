@@ -30,7 +30,7 @@ void write_file(const fs::path& file, std::string_view contents) {
     if (fs::exists(file) && read_file(file) == contents) return;
     fs::create_directories(file.parent_path());
     std::ofstream stream(file, std::ios::binary);
-    if (!stream.write(contents.data(), std::ssize(contents)).flush()) throw AssetError(file, "cannot be written");
+    if (!(stream << contents).flush()) throw AssetError(file, "cannot be written");
 }
 
 std::vector<fs::path> find_sources(const fs::path& folder, std::string_view extension) {

@@ -47,6 +47,7 @@ public:
             case upkeep_timer: return upkeep();
             case idle_timer: return look_around();
             case view_timer: outside_ = !in_view(); return arm(view_timer, 60 * global().delta_factor);
+            default: break;
         }
     }
 

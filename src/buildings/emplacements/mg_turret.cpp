@@ -40,6 +40,7 @@ private:
             case fire_timer: return fire_tick();
             case reload_timer: return reload_tick();
             case idle_timer: return look_around();
+            default: break;
         }
     }
 

@@ -126,8 +126,8 @@ public:
         const Panel open = panel();
         if (!open.look) return;
         canvas.sprite(open.look, corner);
-        for (double x = open.look->size.x; x < camera().port.x; x += extension->size.x) {
-            canvas.sprite(extension, corner + Vec2{x, 0}, {.frame = open.extension_frame});
+        for (Vec2 at = corner + Vec2{open.look->size.x, 0}; at.x < camera().port.x; at += {extension->size.x, 0}) {
+            canvas.sprite(extension, at, {.frame = open.extension_frame});
         }
         if (global().showgui == hud_page::build && !global().thrive) canvas.sprite(spr_scalewell, corner);
     }

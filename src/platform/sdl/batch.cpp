@@ -14,7 +14,8 @@ bool suits_software(const std::array<SDL_Vertex, 3>& corners) {
     const SDL_FPoint b = corners[1].position;
     const SDL_FPoint c = corners[2].position;
     const float cross = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
-    return !(cross > most && cross < hopeless);
+    const bool worth_splitting = cross > most && cross < hopeless;
+    return !worth_splitting;
 }
 
 SDL_Vertex halfway(const SDL_Vertex& a, const SDL_Vertex& b) {
