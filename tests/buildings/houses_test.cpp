@@ -62,10 +62,8 @@ TEST(House, HasItsFloorsUnderWallsAndPeople) {
     Site site;
     site.create(kind::cop, spot + Vec2{70, 50});
     site.create(kind::househorizontal1);
-    DrawList list;
-    site.game.draw(list);
     int floors_first = 0;
-    for (const Draw& draw : list.world) {
+    for (const Draw& draw : site.picture().world) {
         const auto* picture = std::get_if<SpriteDraw>(&draw);
         if (picture == nullptr || !picture->sprite->name.starts_with("spr_floor")) break;
         ++floors_first;

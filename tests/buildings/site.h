@@ -32,8 +32,4 @@ public:
     }
 };
 
-inline std::string_view name_of(Kind kind) {
-    return kind_tree()[kind].name;
-}
-
 }  // namespace qx

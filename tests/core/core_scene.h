@@ -22,7 +22,7 @@ inline constexpr Vec2 map{900, 600};
 /// An empty Free Play map.
 class CoreScene : public Scene {
 public:
-    /// Only the core acts. All other kinds are boxes of 10 x 10 that do nothing.
+    /// Only the core acts. All other kinds are props of 10 x 10.
     CoreScene();
     explicit CoreScene(const Catalog& catalog);
 
@@ -32,7 +32,6 @@ public:
 
     /// Brings the view to the room's corner at its full size, where room and GUI pixels are the same.
     void steady_camera();
-    bool shows(const std::string& text) const;
 };
 
 }  // namespace qx

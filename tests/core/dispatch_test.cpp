@@ -126,7 +126,7 @@ TEST_F(Dispatch, NothingIsTappedWhilePlacementIsSuspended) {
 }
 
 TEST_F(Dispatch, TheRefusalShowsFor120FramesAtAnyRate) {
-    const auto refusal_gone = [&] { return !shows("Cannot create a spawner for this, Please Deactivate."); };
+    const auto refusal_gone = [&] { return !says("Cannot create a spawner for this, Please Deactivate."); };
     set_fps(20);
     global.allow = global.spawner = true;
     tapped(31);

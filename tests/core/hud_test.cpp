@@ -118,7 +118,7 @@ TEST_F(Hud, LeavingAsksFirstAndStopsTheMusic) {
     key(Key::escape);
     tap(spot::stay);
     EXPECT_EQ(game.room(), rm_arena);
-    EXPECT_FALSE(shows("Exit"));
+    EXPECT_FALSE(says("Exit"));
     EXPECT_TRUE(music_plays());
 
     key(Key::backspace);
@@ -180,11 +180,7 @@ TEST_F(Hud, ControlGoesToAllHumansButOnlyToSelectedVehicles) {
 
 TEST_F(Hud, TheStickFollowsAThumbAsFarAsItsRimAndSpringsBack) {
     constexpr Vec2 centre{600, 500};
-    const auto deflection = [&] {
-        DrawList list;
-        game.draw(list);
-        return std::get<SpriteDraw>(list.gui.back()).x - centre.x;
-    };
+    const auto deflection = [&] { return std::get<SpriteDraw>(picture().gui.back()).x - centre.x; };
     create(kind::Analogue_Stick, centre);
     global.spawn = 14;
     game.input.touch_down(0, centre);

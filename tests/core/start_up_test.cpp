@@ -9,13 +9,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct StartUp : testing::Test, CoreScene {
-    int frames_to_title() {
-        game.start();
-        return run_until([&] { return game.room() == rm_title; }, 100);
-    }
-
     void open_units_page() {
-        frames_to_title();
+        start();
         open_map();
         global.showgui = hud_page::units;
     }
@@ -28,7 +23,7 @@ TEST_F(StartUp, TheViewHoldsTheWholeLayoutOnAnyDisplay) {
     };
     for (const auto& [display, view] : view_for_display) {
         host.display = display;
-        EXPECT_EQ(frames_to_title(), 60);
+        EXPECT_EQ(start(), 60);
         open_map();
         EXPECT_EQ(game.camera.port, view);
         EXPECT_EQ(game.camera.size, view);
@@ -41,7 +36,7 @@ TEST_F(StartUp, BothFitsAreLogged) {
     host.system_kind = System::android;
     host.display = {1280, 800};
     host.window = {640, 640};
-    frames_to_title();
+    start();
     std::erase_if(host.log_lines, [](const std::string& line) { return line.starts_with("Adverts: "); });
     EXPECT_THAT(host.log_lines, ElementsAre("other", "landscape", "1.60", "aspect2", "1280", "800", "320", "140",
                                             "1280", "800", "1280", "800", "other", "landscape", "1.60", "aspect2",
@@ -49,12 +44,12 @@ TEST_F(StartUp, BothFitsAreLogged) {
 }
 
 TEST_F(StartUp, TheFitSetsTheScreenModeAndWaitsForTheWindow) {
-    frames_to_title();
+    start();
     EXPECT_TRUE(host.full_screen());
 
     global.screenchange = 1;
     host.window = Vec2{};
-    EXPECT_EQ(frames_to_title(), -1);
+    EXPECT_EQ(start(), -1);
     EXPECT_FALSE(host.full_screen());
     host.window = {1000, 500};
     run(5);

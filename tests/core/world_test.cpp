@@ -112,8 +112,7 @@ TEST_F(Map, TheVeilIsAsDarkAsTheHourAndItsLightsHaveTheirConditions) {
     global.night = true;
     global.daynighttime = 0.3;
     run(100);
-    DrawList list;
-    game.draw(list);
+    const DrawList list = picture();
     const auto veil = std::ranges::find_if(list.world, [](const Draw& draw) { return std::get_if<VeilBegin>(&draw); });
     ASSERT_NE(veil, list.world.end());
     EXPECT_EQ(std::get<VeilBegin>(*veil).darkness, 0.3);
@@ -141,7 +140,7 @@ TEST_F(Map, EachGridTakesInItsObstaclesAtTheNextRebuild) {
     constexpr Vec2 at{500, 500};
     run();
     for (const auto& [piece, people, ordered, traffic] : cases) {
-        SCOPED_TRACE(kind_tree()[piece].name);
+        SCOPED_TRACE(name_of(piece));
         const bool before = global.gridvehicleai->blocked(at);
         Instance& obstacle = create(piece, at);
         run(359);

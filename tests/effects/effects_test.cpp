@@ -6,25 +6,14 @@
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "model/vehicle_record.h"
-#include "runtime/catalog.h"
-#include "runtime/draw_list.h"
-#include "support/prop_scene.h"
+#include "support/props.h"
+#include "support/scene.h"
 
 namespace qx {
 namespace {
 
-const Catalog& effects_among_props() {
-    static const Catalog catalog = [] {
-        Catalog made(kind_tree());
-        add_effects(made);
-        fill_with_props(made);
-        return made;
-    }();
-    return catalog;
-}
-
-struct Field : PropScene {
-    Field() : PropScene(effects_among_props()) {}
+struct Field : Scene {
+    Field() : Scene(among_props<add_effects>()) {}
 };
 
 TEST(Projectile, FliesAtItsKindsSpeedForItsKindsLife) {
@@ -42,7 +31,7 @@ TEST(Projectile, FliesAtItsKindsSpeedForItsKindsLife) {
         {kind::rpgrocket, 30, given, 200},
     };
     for (const auto& flight : flights) {
-        SCOPED_TRACE(kind_tree()[flight.kind].name);
+        SCOPED_TRACE(name_of(flight.kind));
         Field field;
         field.set_fps(flight.fps);
         Instance& shot = field.create(flight.kind);
@@ -173,7 +162,7 @@ TEST(Blast, LaysOneCraterAndEndsOnceAtAnyFrameRate) {
     };
     for (const auto& each : blasts) {
         for (const int fps : {60, 29, 7, 1}) {
-            SCOPED_TRACE(testing::Message() << kind_tree()[each.blast].name << " at " << fps);
+            SCOPED_TRACE(testing::Message() << name_of(each.blast) << " at " << fps);
             Field field;
             field.set_fps(fps);
             const double frames = each.last_frame / 0.4 / field.global.delta_factor;
@@ -235,9 +224,7 @@ TEST(Weather, FallsOnlyWhileItIsOnAndThenClears) {
         field.create(generator);
         const auto shows_after = [&](int frames) {
             field.run(frames);
-            DrawList list;
-            field.game.draw(list);
-            return !list.world.empty();
+            return !field.picture().world.empty();
         };
         EXPECT_FALSE(shows_after(30));
         field.global.weather = true;

@@ -9,15 +9,18 @@ namespace qx {
 /// The game from its start, on the title.
 class Menus : public testing::Test, public Scene {
 protected:
-    Menus();
+    Menus() { start(); }
 
-    void click(Kind button) { tap_room(first(button)->position()); }
-    /// A button of the HUD.
-    void press(Kind button);
+    /// A button of the HUD, and the frames it takes to answer.
+    void press(Kind button) {
+        tap(anchor(button));
+        run(15);
+    }
     /// Enters it without a button, and runs its first frame.
-    void open(Room page);
-
-    MemoryFiles::Contents& files = host.memory.contents;
+    void open(Room page) {
+        enter(page);
+        run();
+    }
 };
 
 }  // namespace qx

@@ -1,5 +1,4 @@
 #include "frontend/menus.h"
-#include "gui/gui_button.h"
 
 namespace qx {
 namespace {
@@ -32,7 +31,7 @@ TEST_F(Playthrough, AnOutbreakIsSavedAndFoundAgainAfterQuitting) {
     ASSERT_GE(run_until([&] { return count(kind::zombie) > 5; }, 12000), 0);
 
     for (const Kind button : {kind::backbutton, kind::gamesettingscategory}) press(button);
-    tap(first<GuiButton>(kind::save3)->anchor());
+    tap(anchor(kind::save3));
     const int zombies = count(kind::zombie);
     const int units = count(kind::allunits);
     EXPECT_THAT(texts(), Contains("SAVED! "));
@@ -45,9 +44,7 @@ TEST_F(Playthrough, AnOutbreakIsSavedAndFoundAgainAfterQuitting) {
     next.host = host;
     next.game.start();
     next.run(61);
-    for (const Kind button : {kind::titleLoadButton, kind::titleLoadgamebutton2}) {
-        next.tap_room(next.first(button)->position());
-    }
+    for (const Kind button : {kind::titleLoadButton, kind::titleLoadgamebutton2}) next.click(button);
     next.run();
     EXPECT_EQ(next.game.room(), rm_plains);
     EXPECT_EQ(next.count(kind::zombie), zombies);

@@ -20,7 +20,7 @@ protected:
         for (std::size_t index = 0; index < kind_tree().size(); ++index) {
             const auto each = static_cast<Kind>(index);
             for (const Instance& instance : game.world.all(each)) {
-                if (instance.kind() == each && counts(instance)) ++found[kind_tree()[each].name];
+                if (instance.kind() == each && counts(instance)) ++found[name_of(each)];
             }
         }
         return found;

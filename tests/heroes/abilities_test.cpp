@@ -62,10 +62,10 @@ TEST(Abilities, ABulletstormWaitsOutAPauseAndThenCoolsDown) {
     scene.global.pause = true;
     scene.press_slot(1);
     EXPECT_EQ(scene.made_within(kind::bulletstormbullet, 200), 0);
-    EXPECT_TRUE(scene.shows("45"));
+    EXPECT_TRUE(scene.says("45"));
     scene.global.pause = false;
     EXPECT_EQ(scene.made_within(kind::bulletstormbullet, 100), 150);
-    EXPECT_TRUE(scene.shows("43"));
+    EXPECT_TRUE(scene.says("43"));
 }
 
 TEST(Abilities, AnUnusedFatShotLapsesButAGrenadeStaysArmed) {

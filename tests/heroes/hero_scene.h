@@ -1,10 +1,7 @@
 #pragma once
 
-#include <algorithm>
-
 #include "model/human_record.h"
 #include "model/zombie_record.h"
-#include "runtime/room_plan.h"
 #include "support/scene.h"
 
 namespace qx {
@@ -14,9 +11,7 @@ class HeroScene : public Scene {
 public:
     explicit HeroScene(bool roduza = false) {
         const auto grid = global.people_grid;
-        RoomPlan plan = game.plan_of(Room{"_abilities"});
-        plan.size = {3000, 3000};
-        game.enter(rm_arena, plan);
+        enter_bare(rm_arena, Room{"_abilities"});
         create(kind::maingame);
         global.people_grid = grid;
         game.camera = {};
@@ -33,10 +28,7 @@ public:
 
     /// A foe that never moves, thinks or falls, with this gap between it and the right of `hero`.
     Instance& dummy(Kind foe, const Instance& hero, double gap) {
-        Instance& made = create(foe, hero.position());
-        made.move_by({hero.bounds().right + gap - made.bounds().left, 0});
-        for (int slot = 0; slot < Instance::timer_slots; ++slot) made.stop(slot);
-        made.set_speed(0);
+        Instance& made = freeze(beside(hero, foe, gap));
         global.zombiespeed = 0;
         return made;
     }
@@ -65,14 +57,8 @@ public:
         return made;
     }
 
-    bool shows(const std::string& text) const { return std::ranges::count(texts(), text) > 0; }
-
 private:
     std::uint32_t newest_ = 0;
 };
-
-inline std::string_view name_of(Kind named) {
-    return kind_tree()[named].name;
-}
 
 }  // namespace qx

@@ -120,7 +120,7 @@ TEST(Frank, InRoduzaABiteHurtsButDoesNotInfect) {
         scene.run();
         EXPECT_EQ(frank.human_hp, 998.5);
         EXPECT_EQ(frank.infected, !roduza);
-        EXPECT_EQ(scene.shows("Health = 999"), roduza);
+        EXPECT_EQ(scene.says("Health = 999"), roduza);
     }
 }
 

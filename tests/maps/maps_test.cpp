@@ -98,7 +98,7 @@ TEST_P(Maps, KeepEveryPieceThatTheyPlace) {
     run_in_peace(2);
     std::vector<std::pair<Ref, std::string>> built;
     for (const Instance& piece : game.world.all(kind::allblocks)) {
-        built.emplace_back(piece.ref(), describe(kind_tree()[piece.kind()].name, piece.position()));
+        built.emplace_back(piece.ref(), describe(name_of(piece.kind()), piece.position()));
     }
 
     run_in_peace(frames_to_settle);

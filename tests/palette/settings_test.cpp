@@ -144,9 +144,7 @@ bool clouds_gather(Scene& scene) {
 
 bool car_casts_a_shadow(Scene& scene) {
     scene.create(kind::copcar, scene.game.camera.view().centre());
-    DrawList list;
-    scene.game.draw(list);
-    return std::ranges::any_of(list.world, [](const Draw& draw) {
+    return std::ranges::any_of(scene.picture().world, [](const Draw& draw) {
         const auto* picture = std::get_if<SpriteDraw>(&draw);
         return picture != nullptr && picture->sprite == spr_copcar && picture->colour == colour::black;
     });

@@ -6,7 +6,6 @@
 
 #include "model/human_record.h"
 #include "persistence/instance_list.h"
-#include "runtime/room_plan.h"
 #include "support/scene.h"
 
 namespace qx {
@@ -16,14 +15,7 @@ class Saving : public testing::Test, public Scene {
 protected:
     Saving() { create(kind::load); }
 
-    void enter_bare(Room room, std::initializer_list<Kind> placed = {}) {
-        game.enter(room, {.size = {3000, 3000}});
-        for (const Kind each : placed) create(each);
-    }
-
     int logged(std::string_view line) const { return static_cast<int>(std::ranges::count(host.log_lines, line)); }
-
-    MemoryFiles::Contents& files = host.memory.contents;
 };
 
 }  // namespace qx

@@ -56,7 +56,7 @@ TEST_F(Slots, EveryKindOfASaveSetComesBackOnce) {
         const auto each = static_cast<Kind>(index);
         const Kind set = kind_tree()[each].set;
         if (set == no_kind || set == kind::destroythese || !game.world.catalog().can_create(each)) continue;
-        SCOPED_TRACE(kind_tree()[each].name);
+        SCOPED_TRACE(name_of(each));
         enter_bare(rm_plains, {each});
         ASSERT_TRUE(slotsave(game, 1));
         const auto saved = files;

@@ -9,10 +9,6 @@
 namespace qx {
 namespace {
 
-std::string name_of(Kind kind) {
-    return std::string(kind_tree()[kind].name);
-}
-
 /// All but the controllers, the HUD and the pages, which stand on a layer of their own.
 std::vector<Kind> map_kinds() {
     std::vector<Kind> kinds = all_kinds();
@@ -24,7 +20,7 @@ std::vector<Kind> map_kinds() {
 TEST(Kinds, AllButTheClassesAndSaveSetsCanBeCreated) {
     std::vector<std::string> cannot;
     for (const Kind kind : all_kinds()) {
-        if (!catalogue().can_create(kind)) cannot.push_back(name_of(kind));
+        if (!catalogue().can_create(kind)) cannot.emplace_back(name_of(kind));
     }
     EXPECT_THAT(
         cannot,
@@ -54,8 +50,7 @@ TEST(Kinds, EachLivesAloneInAnEmptyMap) {
 
 /// On the very same point, where no direction leads from one to another.
 void heap_up(Scene& scene, std::span<const Kind> kinds) {
-    scene.enter(rm_arena);
-    scene.game.camera.centre_on({500, 500});
+    scene.enter(rm_arena, {500, 500});
     for (const Kind kind : kinds) scene.create(kind, {500, 500});
     run_checked(scene.game, 400);
 }

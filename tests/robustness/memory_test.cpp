@@ -30,10 +30,9 @@ long kilobytes_in_use() {
 class Memory : public testing::Test, public Scene {
 protected:
     void start_war() {
-        enter(rm_arena);
+        enter(rm_arena, {600, 600});
         global.weather = true;
         daynighttoggle(game, 1);
-        game.camera.centre_on({600, 600});
     }
 
     void mend_spawners() {

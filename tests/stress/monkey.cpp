@@ -26,9 +26,9 @@ void Monkey::play(Room room, int frames) {
 }
 
 void Monkey::start_program() {
-    const MemoryFiles::Contents saves = scene_ ? scene_->host.memory.contents : MemoryFiles::Contents{};
+    const MemoryFiles::Contents saves = scene_ ? scene_->files : MemoryFiles::Contents{};
     scene_ = std::make_unique<Scene>(random_.integer(1, 1'000'000));
-    scene_->host.memory.contents = saves;
+    scene_->files = saves;
     scene_->host.system_kind = system_;
     scene_->host.display = random_.pick<Vec2>({{1920, 1080}, {1280, 720}, {2400, 1080}, {2048, 1536}});
     scene_->global = {};

@@ -60,7 +60,7 @@ int try_instance_list(std::string_view bytes) {
     if (!decode_instance_list(bytes, save_set::units.form)) return 0;
     Scene scene;
     const Globals& global = scene.global;
-    auto& files = scene.host.memory.contents;
+    auto& files = scene.files;
     for (const auto& name :
          {global.filename1, global.filename2, global.filename3, global.filename4, global.filename5}) {
         files[name] = bytes;
@@ -90,7 +90,7 @@ int try_instance_list(std::string_view bytes) {
 double try_progress(std::string_view bytes) {
     if (!decode_progress(bytes)) return 0;
     Scene scene;
-    scene.host.memory.contents["S5.json"] = bytes;
+    scene.files["S5.json"] = bytes;
     load_force(scene.game);
     enter_camp(scene);
     const double material = scene.global.credits;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 #include "support/scene.h"
 
 namespace qx {
@@ -46,8 +44,6 @@ public:
         run();
         return code;
     }
-
-    bool says(std::string_view text) const { return std::ranges::count(texts(), text) > 0; }
 };
 
 }  // namespace qx

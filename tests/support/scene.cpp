@@ -4,31 +4,71 @@
 #include <stdexcept>
 
 #include "app/catalogue.h"
-#include "runtime/draw_list.h"
+#include "gui/gui_button.h"
 #include "runtime/path_grid.h"
 #include "runtime/room_plan.h"
 
 namespace qx {
+namespace {
+
+constexpr Vec2 bare_size{3000, 3000};
+
+}  // namespace
 
 Scene::Scene(std::uint64_t seed) : Scene(catalogue(), seed) {}
 
 Scene::Scene(const Catalog& catalog, std::uint64_t seed) : host(RENDERED_ASSETS), game(catalog, host, seed) {
-    constexpr Vec2 size{3000, 3000};
-    game.enter(rm_arena, {.size = size});
-    global.people_grid = std::make_shared<PathGrid>(size, 6);
+    enter_bare(rm_arena);
+    global.people_grid = std::make_shared<PathGrid>(bare_size, 6);
     for (auto* grid : {&global.gridvehicle, &global.gridvehicleai, &global.gridairvehicle}) {
-        *grid = std::make_shared<PathGrid>(size, 20);
+        *grid = std::make_shared<PathGrid>(bare_size, 20);
     }
 }
 
 Instance& Scene::create_instance(Kind kind, Vec2 at) {
     Instance* made = game.world.create(kind, at);
-    if (made == nullptr) throw std::logic_error("cannot create a " + std::string(kind_tree()[kind].name));
+    if (made == nullptr) throw std::logic_error("cannot create a " + std::string(name_of(kind)));
     return *made;
+}
+
+Instance& Scene::freeze(Instance& instance) {
+    for (int slot = 0; slot < Instance::timer_slots; ++slot) instance.stop(slot);
+    instance.set_speed(0);
+    return instance;
+}
+
+void Scene::enter(Room room, Vec2 centre) {
+    enter(room);
+    game.camera.centre_on(centre);
+}
+
+void Scene::enter_bare(Room room, std::initializer_list<Kind> placed, Vec2 at) {
+    game.enter(room, {.size = bare_size});
+    for (const Kind each : placed) create(each, at);
+}
+
+void Scene::enter_bare(Room room, Room layout) {
+    RoomPlan plan = game.plan_of(layout);
+    plan.size = bare_size;
+    game.enter(room, plan);
+}
+
+int Scene::start() {
+    game.start();
+    return run_until([this] { return game.room() == rm_title; }, 100);
 }
 
 void Scene::run(int frames) {
     while (frames-- > 0) game.step(time_);
+}
+
+int Scene::frames_to_next(Kind kind, int limit) {
+    const int before = count(kind);
+    return run_until([&] { return count(kind) > before; }, limit);
+}
+
+int Scene::frames_to_end(const Instance& instance, int limit) {
+    return run_until([&, ref = instance.ref()] { return !alive(ref); }, limit);
 }
 
 void Scene::set_fps(int rate) {
@@ -70,17 +110,28 @@ void Scene::key(Key key) {
     game.input.key_up(key);
 }
 
-std::vector<std::string> Scene::texts() const {
+Vec2 Scene::anchor(Kind button) const {
+    return first<GuiButton>(button)->anchor();
+}
+
+DrawList Scene::picture() const {
     DrawList list;
     game.draw(list);
+    return list;
+}
+
+std::vector<std::string> Scene::texts() const {
     std::vector<std::string> texts;
-    for (const Text& text : list.texts) texts.push_back(text.characters);
+    for (const Text& text : picture().texts) texts.push_back(text.characters);
     return texts;
 }
 
+bool Scene::says(std::string_view text) const {
+    return std::ranges::count(texts(), text) > 0;
+}
+
 bool Scene::draws(SpriteId sprite) const {
-    DrawList list;
-    game.draw(list);
+    const DrawList list = picture();
     const auto shows = [sprite](const Draw& draw) {
         const auto* picture = std::get_if<SpriteDraw>(&draw);
         return picture != nullptr && picture->sprite == sprite;

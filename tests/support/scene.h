@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/game.h"
 #include "platform/headless_host.h"
+#include "runtime/draw_list.h"
 
 namespace qx {
 
@@ -22,6 +25,26 @@ public:
     T& create(Kind kind, Vec2 at = {500, 500}) {
         return create_instance(kind, at).as<T>();
     }
+    /// Creates `kind` anew until one comes out as `wanted`, for kinds that draw by lot or mostly vanish at once.
+    template <class T = Instance, class Wanted>
+    T& create_until(Kind kind, Vec2 at, Wanted wanted) {
+        for (;;) {
+            T& made = create<T>(kind, at);
+            if (wanted(made)) return made;
+            made.destroy();
+        }
+    }
+    /// Creates `kind` to the right of `other`, with exactly `gap` between their boxes; a negative one overlaps.
+    template <class T = Instance>
+    T& beside(const Instance& other, Kind kind, double gap) {
+        T& made = create<T>(kind, other.position());
+        made.move_by({other.bounds().right + gap - made.bounds().left, 0});
+        return made;
+    }
+    /// Stops its timers and its motion, so that it does nothing by itself.
+    Instance& freeze(Instance& instance);
+    Instance& dummy(Kind kind, Vec2 at) { return freeze(create(kind, at)); }
+
     template <class T = Instance>
     T* first(Kind group) const {
         return game.world.first<T>(group);
@@ -30,8 +53,16 @@ public:
     bool alive(Ref ref) const { return game.world.find(ref) != nullptr; }
 
     void enter(Room room) { game.enter(room); }
-    void run(int frames = 1);
+    /// With the middle of the view on `centre`.
+    void enter(Room room, Vec2 centre);
+    /// Enters a room of 3000 x 3000 under the name of `room`, which holds only `placed`, all at `at`.
+    void enter_bare(Room room, std::initializer_list<Kind> placed = {}, Vec2 at = {500, 500});
+    /// The same, but holding what `layout` places, such as the controllers and the HUD of a mode.
+    void enter_bare(Room room, Room layout);
+    /// Starts the program as a player does. The frames it took to reach the title, or -1.
+    int start();
 
+    void run(int frames = 1);
     /// The frames it took until `done()` held, or -1 if `limit` were not enough.
     template <class Condition>
     int run_until(Condition done, int limit) {
@@ -40,6 +71,10 @@ public:
         }
         return -1;
     }
+    /// The frames until the next one of `kind` is created, or -1.
+    int frames_to_next(Kind kind, int limit);
+    /// The frames until `instance` is removed, or -1.
+    int frames_to_end(const Instance& instance, int limit);
 
     /// Makes frames last as at this rate, and runs one so that the measured rate and the frame factor say so.
     void set_fps(int rate);
@@ -47,22 +82,34 @@ public:
     /// A press of two frames, and one more for the release.
     void tap(Vec2 gui);
     void tap_room(Vec2 point) { tap(game.camera.to_gui(point)); }
+    /// Taps the first of `kind`, which stands in the room.
+    void click(Kind kind) { tap_room(first(kind)->position()); }
     void right_click_room(Vec2 point);
     void drag(Vec2 from_gui, Vec2 to_gui, int frames = 10);
     void key(Key key);
+    /// Where the first GUI button of `kind` is to be pressed.
+    Vec2 anchor(Kind button) const;
 
-    /// What the current frame draws, in both passes.
+    /// What the current frame draws.
+    DrawList picture() const;
+    /// Its texts, in both passes.
     std::vector<std::string> texts() const;
+    bool says(std::string_view text) const;
     bool draws(SpriteId sprite) const;
 
     HeadlessHost host;
     Game game;
     Globals& global = game.global;
+    MemoryFiles::Contents& files = host.memory.contents;
 
 private:
     Instance& create_instance(Kind kind, Vec2 at);
 
     FrameTime time_;
 };
+
+inline std::string_view name_of(Kind kind) {
+    return kind_tree()[kind].name;
+}
 
 }  // namespace qx

@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 
-#include "gui/gui_button.h"
 #include "model/boarding.h"
 #include "thrive/player.h"
 
@@ -18,7 +17,7 @@ constexpr double medic_price = 200;
 std::map<std::string_view, int> force_of(const Player& player) {
     std::map<std::string_view, int> force;
     for (const BoardingRow& row : boarding_table) {
-        force[kind_tree()[row.kind].name] = player.count(row.kind) + player.global.*row.count;
+        force[name_of(row.kind)] = player.count(row.kind) + player.global.*row.count;
     }
     force["cop"] -= player.count(kind::copshotgun);
     return force;
@@ -46,7 +45,7 @@ void build_planks(Player& player, Vec2 spot) {
     for (const Kind button : {kind::bringupGUIBuildings, kind::wallsandbarricadescategory, kind::barricadescategory}) {
         player.press(button);
     }
-    player.drag(player.first<GuiButton>(kind::barricadespawnwoodsmall)->anchor(), player.game.camera.to_gui(spot));
+    player.drag(player.anchor(kind::barricadespawnwoodsmall), player.game.camera.to_gui(spot));
     player.press(kind::bringupGUIBuildings);
 }
 
@@ -116,7 +115,7 @@ TEST(Campaign, ANewPlayersRunToTheParkAndBackIsAllThereAfterARestart) {
     EXPECT_GE(player.global.zombiepoints, experience);
     EXPECT_EQ(buildings_of(player), built_camp);
     const bool militiaman = std::ranges::count(militia_kinds, recruit) > 0;
-    const std::string_view seat = kind_tree()[militiaman ? kind::civilianmilitia : recruit].name;
+    const std::string_view seat = name_of(militiaman ? kind::civilianmilitia : recruit);
     EXPECT_GT(force_of(player)[seat], first_force.at(seat)) << seat;
 
     // After a poor haul the camp's barricades make up the price. After a rich one, another pad may sell first.

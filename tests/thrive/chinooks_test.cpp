@@ -23,15 +23,15 @@ TEST_F(CampChinook, TakesEveryKindIntoItsOwnCountAndARightPressPutsThemOutAgain)
         EXPECT_EQ(global.*row.count, row.kind == kind::civilianmilitia ? 2 : 1) << row.section;
     }
     EXPECT_EQ(count(kind::humanP), 2) << "Frank, and the mercenary for whom there is no seat";
-    EXPECT_TRUE(shows("14"));
-    EXPECT_TRUE(shows("Right Click to reset units"));
+    EXPECT_TRUE(says("14"));
+    EXPECT_TRUE(says("Right Click to reset units"));
 
     right_click_room(landing_spot);
     run(2);
     EXPECT_EQ(count(kind::humanP), 16);
     EXPECT_EQ(count(kind::copshotgun), 1);
     EXPECT_EQ(count(kind::frank), 1);
-    EXPECT_TRUE(shows("0"));
+    EXPECT_TRUE(says("0"));
 }
 
 TEST_F(CampChinook, UnloadsFortyOfAKindFromItsSixtiethFrame) {
@@ -70,7 +70,7 @@ TEST_F(DropChinook, DropsNinetyNineOfAKindTakesNobodyAndFliesOff) {
     EXPECT_EQ(count(kind::cop), 1);
     EXPECT_EQ(count(kind::frank), 1);
     EXPECT_FALSE(wall.touches(*first(kind::chinookexfil)));
-    EXPECT_TRUE(host.memory.contents.empty());
+    EXPECT_TRUE(files.empty());
 
     run(383);
     EXPECT_EQ(first(kind::chinookexfil)->position(), landing_spot);
@@ -94,13 +94,13 @@ TEST_F(PickupChinook, CountsTheMinutesOfItsMapAtAnyFrameRate) {
     for (const auto& [map, minutes] : waits) {
         arrive(map);
         run(30);
-        EXPECT_TRUE(shows(minutes)) << map.name;
+        EXPECT_TRUE(says(minutes)) << map.name;
     }
     for (const int rate : {60, 45, 30, 15}) {
         set_fps(rate);
         arrive(rm_camp16);
         run(60 + 59 * rate);
-        EXPECT_TRUE(shows("4")) << rate;
+        EXPECT_TRUE(says("4")) << rate;
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "model/human_record.h"
 #include "model/zombie_record.h"
-#include "runtime/room_plan.h"
 #include "support/scene.h"
 
 namespace qx {
@@ -14,16 +13,14 @@ class Field : public testing::Test, public Scene {
 protected:
     Field() { global.thrive = true; }
 
+    /// With all that it holds at (1000, 1000).
     void enter_bare(Room room, std::initializer_list<Kind> placed = {}) {
-        game.enter(room, {.size = {3000, 3000}});
-        for (const Kind each : placed) create(each, {1000, 1000});
+        Scene::enter_bare(room, placed, {1000, 1000});
     }
 
     /// For a kind of which most vanish at creation.
     Instance& create_kept(Kind kind, Vec2 at = {500, 500}) {
-        while (true) {
-            if (Instance& made = create(kind, at); !made.removed()) return made;
-        }
+        return create_until(kind, at, [](const Instance& made) { return !made.removed(); });
     }
 
     /// A zombie that stays where it is and outlasts any test.
@@ -32,8 +29,6 @@ protected:
         nest.zombie_health = 1e9;
         nest.stop(0);
     }
-
-    bool shows(std::string_view text) const { return std::ranges::count(texts(), text) > 0; }
 };
 
 }  // namespace qx

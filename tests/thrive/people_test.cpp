@@ -68,7 +68,7 @@ TEST_F(Survivors, JoinOnceWhenFrankOrACollectorTouchesThem) {
             EXPECT_EQ(count(recruit), 0);
             for (const Kind rescuer : party) first(rescuer)->move_to({500, 500});
             run(30);
-            EXPECT_EQ(count(recruit), 1) << kind_tree()[waiting].name;
+            EXPECT_EQ(count(recruit), 1) << name_of(waiting);
             EXPECT_EQ(count(waiting), 0);
         }
     }
@@ -101,7 +101,7 @@ TEST_F(Mercenaries, RoduzasFireThroughWallsAndFreePlaysDoesNot) {
         post_zombie({750, 500});
         Instance& wall = create(kind::woodvertical, {650, 500});
         const auto fires = [&] { return run_until([&] { return count(each.bullet) > 0; }, 600) != -1; };
-        EXPECT_EQ(fires(), each.through_walls) << kind_tree()[each.bullet].name;
+        EXPECT_EQ(fires(), each.through_walls) << name_of(each.bullet);
         wall.destroy();
         EXPECT_TRUE(fires());
     }

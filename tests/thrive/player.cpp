@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "gui/gui_button.h"
 #include "persistence/camp.h"
 #include "runtime/path_grid.h"
 #include "units/common/unit.h"
@@ -30,9 +29,8 @@ void mend(Instance* unit) {
 
 Player::Player(const MemoryFiles::Contents& saves, std::uint64_t seed, System system) : Scene(seed) {
     host.system_kind = system;
-    host.memory.contents = saves;
-    game.start();
-    arrives_in(rm_title, 100);
+    files = saves;
+    start();
 }
 
 MemoryFiles::Contents Player::savings(double material) {
@@ -48,7 +46,7 @@ Instance& Player::frank() const {
 }
 
 void Player::press(Kind button) {
-    tap(first<GuiButton>(button)->anchor());
+    tap(anchor(button));
     hold_out(15);
 }
 

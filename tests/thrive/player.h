@@ -13,11 +13,9 @@ public:
     /// The saves of somebody who has put this much by and has no camp yet.
     static MemoryFiles::Contents savings(double material);
 
-    const MemoryFiles::Contents& saves() const { return host.memory.contents; }
+    const MemoryFiles::Contents& saves() const { return files; }
     Instance& frank() const;
 
-    /// A button that stands in the room.
-    void click(Kind button) { tap_room(first(button)->position()); }
     /// A button of the HUD.
     void press(Kind button);
     bool arrives_in(Room room, int limit);

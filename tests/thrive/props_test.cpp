@@ -20,7 +20,7 @@ TEST_F(Hive, TakesShotsByItsOwnTable) {
                  {kind::zoeyfatshot, {300}, 1},     {kind::flame, {1}, 1, true},
                  {kind::sniperzoey, {100}, 0, true}};
     for (const auto& [shot, loss, splats, stays] : cases) {
-        SCOPED_TRACE(kind_tree()[shot].name);
+        SCOPED_TRACE(name_of(shot));
         enter_bare(rm_camplab, {kind::spawnerzombiethrive, shot});
         if (shot == kind::flame) create(kind::hazmatflamethrower, {1000, 1000}).stop(0);
         run();

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "gui/gui_button.h"
 #include "persistence/progress.h"
 #include "thrive/field.h"
 
@@ -10,24 +9,23 @@ namespace {
 class Cards : public Field {
 protected:
     void open_with(double material) {
-        host.memory.contents.clear();
+        files.clear();
         enter(rm_chooseroom);
         global.credits = material;
     }
-    void choose(Kind card) { tap_room(first(card)->position()); }
 };
 
 TEST_F(Cards, OneThatIsNotAffordableDoesNothing) {
     open_with(999.5);
-    choose(kind::thelab);
+    click(kind::thelab);
     run(20);
     EXPECT_EQ(game.room(), rm_chooseroom);
-    EXPECT_TRUE(shows("Material = 999.50"));
+    EXPECT_TRUE(says("Material = 999.50"));
 }
 
 TEST_F(Cards, OnceOneIsPaidNoOtherReleaseCounts) {
     open_with(3000);
-    for (const Kind card : {kind::outpost, kind::outpost, kind::thelab, kind::thepark}) choose(card);
+    for (const Kind card : {kind::outpost, kind::outpost, kind::thelab, kind::thepark}) click(card);
     EXPECT_EQ(game.room(), rm_chooseroom);
     EXPECT_EQ(global.credits, 2750);
     global.credits = 0;
@@ -138,14 +136,12 @@ protected:
     Shop() {
         for (const Kind button : {kind::insidethrivehelp, kind::turretspawn, kind::chopperbackup}) create(button);
         global.showgui = hud_page::units;
-        press(kind::insidethrivehelp);
+        tap(anchor(kind::insidethrivehelp));
     }
-
-    void press(Kind button) { tap(first<GuiButton>(button)->anchor()); }
 
     double change_from(double material, Kind button) {
         global.credits = material;
-        press(button);
+        tap(anchor(button));
         return global.credits;
     }
 };
@@ -167,7 +163,7 @@ TEST_F(Shop, BackupGoesOnCreditOnce) {
     EXPECT_EQ(change_from(300, kind::chopperbackup), -100);
     EXPECT_TRUE(global.chopperbackup);
     EXPECT_EQ(change_from(900, kind::chopperbackup), 900);
-    EXPECT_FALSE(shows("$400"));
+    EXPECT_FALSE(says("$400"));
 }
 
 }  // namespace

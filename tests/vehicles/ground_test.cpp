@@ -33,7 +33,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Fleet, EachVehicle, testing::ValuesIn(fleet),
-                         [](const auto& test) { return name_of(test.param.kind); });
+                         [](const auto& test) { return std::string(name_of(test.param.kind)); });
 
 TEST_P(EachVehicle, DrivesRoundAnObstacleToTheTap) {
     const Box obstacle{560, 460, 580, 540};

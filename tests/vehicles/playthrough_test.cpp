@@ -8,7 +8,7 @@ namespace {
 class VehiclePlaythrough : public testing::TestWithParam<int>, public Yard {};
 
 INSTANTIATE_TEST_SUITE_P(SpawnCodes, VehiclePlaythrough, testing::Values(31, 32, 33, 34, 36, 37, 22),
-                         [](const auto& test) { return name_of(find_spawn_code(test.param)->kind); });
+                         [](const auto& test) { return std::string(name_of(find_spawn_code(test.param)->kind)); });
 
 TEST_P(VehiclePlaythrough, IsPlacedDrivenUnloadedReboardedAndRemovedByPointer) {
     constexpr Vec2 goal{660, 500};

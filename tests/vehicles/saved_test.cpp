@@ -10,7 +10,7 @@ class Saved : public testing::Test, public Yard {
 protected:
     Saved() {
         create(kind::load);
-        game.enter(rm_plains, {.size = {3000, 3000}});
+        enter_bare(rm_plains);
     }
 
     void save_and_load() {
@@ -24,9 +24,8 @@ TEST_F(Saved, VehiclesComeBackFullWhereNoNewOneCouldStand) {
     for (const Kind beside : {kind::water, kind::sofa, kind::tower}) {
         for (const Kind kind : {kind::copcar, kind::militarytruck, kind::swatvan, kind::ambulance, kind::tank,
                                 kind::APC, kind::raidervan, kind::mgturret}) {
-            SCOPED_TRACE(name_of(kind) + " at " + name_of(beside));
-            game.enter(rm_plains, {.size = {3000, 3000}});
-            create(beside, {900, 500});
+            SCOPED_TRACE(testing::Message() << name_of(kind) << " at " << name_of(beside));
+            enter_bare(rm_plains, {beside}, {900, 500});
             auto& vehicle = park(kind);
             const std::pair fresh{vehicle.occupied, vehicle.VehicleHP};
             vehicle.move_to({900, 500});

@@ -1,5 +1,4 @@
 #include "model/human_record.h"
-#include "runtime/room_plan.h"
 #include "vehicles/yard.h"
 
 namespace qx {
@@ -14,7 +13,7 @@ TEST(Traffic, FillsOnlyTheTownsAndOnlyUpToTheirLimit) {
     for (const Case& town :
          {Case{rm_neighborhood, 99, 15}, {rm_neighborhood, 100, 0}, {rm_devroom, 0, 20}, {rm_lab, 0, 0}}) {
         Yard yard;
-        yard.game.enter(town.room, {.size = {3000, 3000}});
+        yard.enter_bare(town.room);
         for (int zombie = 0; zombie < town.zombies; ++zombie) yard.target({2000, 2000});
         // Each has a twin, which finds the road taken.
         for (int source = 0; source < 40; ++source)

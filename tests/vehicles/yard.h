@@ -22,14 +22,6 @@ public:
         return vehicle;
     }
 
-    /// An instance that stands still and does nothing by itself.
-    Instance& dummy(Kind kind, Vec2 at) {
-        Instance& made = create(kind, at);
-        for (int slot = 0; slot < Instance::timer_slots; ++slot) made.stop(slot);
-        made.set_speed(0);
-        return made;
-    }
-
     /// A zombie that outlasts any fire.
     Instance& target(Vec2 at) {
         auto& zombie = dummy(kind::zombie, at).as<ZombieRecord>();
@@ -59,9 +51,5 @@ public:
     /// A wall across the way from `spot` to the right.
     Instance& wall_at(double x) { return create(kind::brickvertical, {x, spot.y}); }
 };
-
-inline std::string name_of(Kind kind) {
-    return std::string(kind_tree()[kind].name);
-}
 
 }  // namespace qx

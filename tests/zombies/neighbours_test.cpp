@@ -1,8 +1,7 @@
 // Zombies among the game's real vehicles, water and flamethrowers, where the other tests use inert boxes.
 
 #include "model/sprites.h"
-#include "model/vehicle_record.h"
-#include "zombies/pen.h"
+#include "vehicles/yard.h"
 
 namespace qx {
 namespace {
@@ -25,23 +24,18 @@ TEST(Neighbours, EveryStandingVehicleHoldsAZombieBackAndAllButTheChinookWear) {
 }
 
 TEST(Neighbours, ACarUnderOrdersRunsOverWhatStandsInItsWay) {
-    Scene scene;
-    scene.global.zombiespeed = 0;
-    const auto& car = scene.create<VehicleRecord>(kind::copcar);
-    scene.run(30);
-    scene.tap_room(car.position());
-    scene.run(30);
-    scene.global.selected = true;
-    scene.tap_room({800, 500});
+    Yard yard;
+    const auto& car = yard.park(kind::copcar);
+    yard.send(car, {800, 500});
     ASSERT_TRUE(car.Driving);
 
-    scene.run(60);
+    yard.run(60);
     const Vec2 step = car.position() - car.previous_position();
     const double health = car.VehicleHP;
-    scene.create(kind::zombie, car.position() + step * 40);
-    EXPECT_GT(scene.run_until([&] { return scene.count(kind::zombie) == 0; }, 55), 0);
-    EXPECT_EQ(scene.global.zombieskilled + 1, 1);
-    EXPECT_EQ(scene.count(kind::zombiedead), 0);
+    yard.create(kind::zombie, car.position() + step * 40);
+    EXPECT_GT(yard.run_until([&] { return yard.count(kind::zombie) == 0; }, 55), 0);
+    EXPECT_EQ(yard.global.zombieskilled + 1, 1);
+    EXPECT_EQ(yard.count(kind::zombiedead), 0);
     EXPECT_NEAR(health - car.VehicleHP, 6 * 0.4, 1e-9);
 }
 

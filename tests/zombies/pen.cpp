@@ -1,26 +1,12 @@
 #include "zombies/pen.h"
 
 #include "effects/effects.h"
-#include "runtime/catalog.h"
+#include "support/props.h"
 #include "zombies/zombies.h"
 
 namespace qx {
-namespace {
 
-const Catalog& pen_catalog() {
-    static const Catalog catalog = [] {
-        Catalog made(kind_tree());
-        add_effects(made);
-        add_zombies(made);
-        fill_with_props(made);
-        return made;
-    }();
-    return catalog;
-}
-
-}  // namespace
-
-Pen::Pen(std::uint64_t seed) : PropScene(pen_catalog(), seed) {}
+Pen::Pen(std::uint64_t seed) : Scene(among_props<add_effects, add_zombies>(), seed) {}
 
 Instance& Pen::prey(Vec2 at) {
     create(kind::attackhumansshadow, at);

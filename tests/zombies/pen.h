@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "model/zombie_record.h"
-#include "support/prop_scene.h"
+#include "support/scene.h"
 
 namespace qx {
 
 /// A scene in which only zombies and effects act. Humans, markers, walls and vehicles are inert boxes.
-class Pen : public PropScene {
+class Pen : public Scene {
 public:
     explicit Pen(std::uint64_t seed = 1);
 
@@ -20,9 +20,5 @@ public:
     /// Runs while holding `zombie` where it stands.
     void run_pinned(Instance& zombie, int frames);
 };
-
-inline std::string_view name_of(Kind kind) {
-    return kind_tree()[kind].name;
-}
 
 }  // namespace qx

@@ -152,7 +152,7 @@ TEST(CivilianClearer, RemovesCiviliansForHalfASecond) {
 }
 
 TEST(AggroMarker, FollowsAHumanForTenSecondsAndAloneLastsTwentyFrames) {
-    PropScene scene;
+    Scene scene;
     EXPECT_EQ(scene.frames_to_end(scene.create(kind::attackhumansshadow), 100), 20);
     const Instance& human = scene.create(kind::cop, {503, 500});
     const Instance& marker = scene.create(kind::attackhumansshadow);

@@ -99,7 +99,7 @@ TEST(Civilian, WalksToWhatWouldTakeHim) {
         if (each.goal == kind::helicopter) goal.as<HelicopterRecord>().flying = !each.invited;
         stage.global.loadcivilians = stage.global.rally = each.invited;
         stage.run(30);
-        EXPECT_EQ(civilian.on_path(), each.walks) << kind_tree()[each.goal].name << " at " << each.gap;
+        EXPECT_EQ(civilian.on_path(), each.walks) << name_of(each.goal) << " at " << each.gap;
     }
 }
 
@@ -153,7 +153,7 @@ TEST(Marker, FollowsItsHostAndEndsWithItOrWithItsLife) {
                              {kind::attackmeshadowambulance, kind::ambulance, 15, 600},
                              {kind::attackmeshadowraidervan, kind::raidervan, 15, 30},
                              {kind::attackmeshadowraider1, kind::raidervan, 15, 30}}) {
-        SCOPED_TRACE(kind_tree()[each.marker].name);
+        SCOPED_TRACE(name_of(each.marker));
         Stage stage;
         stage.global.pause = true;  // or the civilian flees his own marker
         const Instance& marker = stage.create(each.marker);
@@ -183,7 +183,7 @@ TEST(Marker, LetsMostBulletsThroughToItsHost) {
         stage.create(each.marker);
         stage.create(each.bullet);
         stage.run();
-        EXPECT_EQ(stage.count(each.bullet) == 0, each.stopped) << kind_tree()[each.bullet].name;
+        EXPECT_EQ(stage.count(each.bullet) == 0, each.stopped) << name_of(each.bullet);
     }
 }
 

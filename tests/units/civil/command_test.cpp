@@ -38,7 +38,7 @@ TEST(Command, WhoAnswersThePointer) {
                              {kind::civilianmilitia2, true, true, true},
                              {kind::civilianstandstill, false, false, true},
                              {kind::copthriveCANTSAVE, false, false, false}}) {
-        SCOPED_TRACE(kind_tree()[each.who].name);
+        SCOPED_TRACE(name_of(each.who));
         Stage stage;
         const auto& unit = stage.human(each.who);
         stage.global.Placeobject = false;

@@ -37,7 +37,7 @@ TEST(Bite, CostsHealthByKindAndZoomButNeverInPause) {
         stage.create(kind::zombie);
         if (each.screened) stage.create(kind::attackinfectedcivilian);
         stage.run();
-        EXPECT_EQ(before - victim.human_hp, each.loss) << kind_tree()[each.victim].name << " at " << each.zoom;
+        EXPECT_EQ(before - victim.human_hp, each.loss) << name_of(each.victim) << " at " << each.zoom;
         EXPECT_EQ(victim.infected, each.loss > 0);
     }
 }
@@ -71,7 +71,7 @@ TEST(Bite, AUnitHeldByAZombieFallsAndRisesAsItsOwnKind) {
         stage.global.zoom_level = 1;
         stage.human(victim);
         stage.create(kind::zombietank);
-        EXPECT_GT(stage.frames_to_next(risen, 170), 99) << kind_tree()[victim].name;
+        EXPECT_GT(stage.frames_to_next(risen, 170), 99) << name_of(victim);
         EXPECT_EQ(stage.count(kind::humanPC), 0);
     }
 }
@@ -121,8 +121,7 @@ TEST(Hits, FriendlyFireHurtsOnlyUnderScreeningOrEradicate) {
                              {kind::cop, kind::flame, false, false, true, 1},
                              {kind::civilianmilitia4, kind::pistolcop, false, false, true, 0},
                              {kind::civilianmilitia4, kind::MGbullet, false, false, true, 1}}) {
-        SCOPED_TRACE(std::string(kind_tree()[each.victim].name) + " by " +
-                     std::string(kind_tree()[each.projectile].name));
+        SCOPED_TRACE(testing::Message() << name_of(each.victim) << " by " << name_of(each.projectile));
         Stage stage;
         stage.global.screening = each.screening;
         stage.global.eradicate = each.eradicate;

@@ -36,8 +36,7 @@ TEST(Outbreak, AFewZombiesTurnACrowd) {
 
 TEST(Outbreak, AZombiePathsRoundAWallToAHiddenHuman) {
     Scene scene;
-    scene.enter(rm_arena);
-    scene.game.camera.centre_on({500, 500});
+    scene.enter(rm_arena, {500, 500});
     add_wall(scene, {498, 460, 502, 540});
     const auto& hidden = scene.create<HumanRecord>(kind::cop, {530, 500});
     scene.run(2);

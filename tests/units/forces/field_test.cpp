@@ -6,19 +6,15 @@
 namespace qx {
 namespace {
 
-class Field : public Scene {
+class Field : public UnitScene {
 public:
     Field() {
-        enter(rm_arena);
-        game.camera.centre_on({500, 500});
+        enter(rm_arena, {500, 500});
         global.repopulate = false;
         run(2);
     }
 
-    HumanRecord& human(Kind kind, Vec2 at = {500, 500}) { return create<HumanRecord>(kind, at); }
-    bool removes(const Instance& instance, int limit) {
-        return run_until([this, ref = instance.ref()] { return !alive(ref); }, limit) >= 0;
-    }
+    bool removes(const Instance& instance, int limit) { return frames_to_end(instance, limit) >= 0; }
     void toggle_pause() {
         pausetoggle(game, 1);
         run_until([this, before = global.pause] { return global.pause != before; }, 10);
