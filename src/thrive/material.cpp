@@ -1,4 +1,4 @@
-// Where material comes from, and the pads that turn it into units.
+// Where material comes from: the piles on a mission's ground, and the camp's generator.
 
 #include <span>
 
@@ -12,10 +12,6 @@
 
 namespace qx {
 namespace {
-
-constexpr TextStyle middle_text(double size) {
-    return {.font = GUImenu, .scale = {size, size}, .align = Align::centre, .valign = VAlign::middle};
-}
 
 struct PileTraits {
     Kind kind;
@@ -104,54 +100,6 @@ constexpr int heap_values[] = {50, 60, 70};
 constexpr int stack_values[] = {150};
 constexpr int cache_values[] = {500, 1000};
 
-struct PadTraits {
-    Kind kind;
-    SpriteId look;
-    double price;
-    Kind unit;
-};
-
-// Two of the pads are named after another soldier than the one they show and sell.
-constexpr PadTraits pads[] = {
-    {kind::buymedicright, spr_buymedicright, 200, kind::medic},
-    {kind::buySoldierright, spr_buySoldierright, 400, kind::military},
-    {kind::buySoldierrpgright, spr_buySoldierrpgright, 500, kind::militarysniper},
-    {kind::buySoldiersniperright, spr_buySoldiersniperright, 500, kind::militaryrifle},
-    {kind::buySwatsmg, spr_buySwatsmg, 600, kind::swatelitesmg},
-};
-
-/// Sells Frank one unit, and the next only when he has stayed off it for a while.
-class BuyPad final : public Actor {
-public:
-    explicit BuyPad(const PadTraits& traits) : traits_(traits) { set_look(traits.look); }
-
-    static void contacts(Contacts& on) { on(kind::frank, &BuyPad::offer); }
-
-    void on_timer(int /*slot*/) override {
-        if (--waitfortimer > 0) arm(idle, idle_period);
-    }
-
-    void on_draw(Canvas& canvas) const override {
-        draw_self(canvas);
-        canvas.text(to_text(traits_.price) + " Material", position(), middle_text(0.3));
-    }
-
-private:
-    enum Timer { idle };
-    static constexpr int idle_period = 120;
-
-    void offer() {
-        arm(idle, idle_period);
-        if (waitfortimer > 0 || global().credits <= traits_.price) return;
-        waitfortimer = 10;
-        create_here(traits_.unit, layer::Units);
-        global().credits -= traits_.price;
-    }
-
-    const PadTraits& traits_;
-    int waitfortimer = 0;  ///< idle periods until it sells again
-};
-
 /// Yields a little material at long, uneven intervals. Nothing wears it out.
 class MaterialGenerator final : public Piece {
 public:
@@ -174,7 +122,9 @@ public:
 
     void on_draw(Canvas& canvas) const override {
         draw_self(canvas);
-        canvas.text(to_text(frames_left(yield) / 60.0), position(), middle_text(0.5));
+        constexpr TextStyle countdown{
+            .font = GUImenu, .scale = {0.5, 0.5}, .align = Align::centre, .valign = VAlign::middle};
+        canvas.text(to_text(frames_left(yield) / 60.0), position(), countdown);
         draw_editing_marks(canvas);
     }
 
@@ -194,7 +144,6 @@ void add_material(Catalog& catalog) {
     catalog.add<Pile>(PileTraits{kind::woodmatmore, spr_woodmatmore, heap_values, 4});
     catalog.add<Pile>(PileTraits{kind::woodmatevenmore, spr_planksevenmore, stack_values, 10});
     catalog.add<Cache>(PileTraits{kind::woodmatevenmoresuper, spr_woodmatevenmoresuper, cache_values});
-    for (const PadTraits& pad : pads) catalog.add<BuyPad>(pad);
     catalog.add<MaterialGenerator>(PieceTraits{
         .kind = kind::matieralgenerator, .look = spr_matgenerator, .health = 6000, .scale = 0.7, .turns = false});
 }

@@ -10,6 +10,7 @@ void add_thrive(Catalog& catalog) {
     add_pickup_chinook(catalog);
     add_mission_cards(catalog);
     add_material(catalog);
+    add_buy_pads(catalog);
     add_shop(catalog);
     add_backup_guard(catalog);
     add_collector(catalog);

@@ -10,6 +10,7 @@ void add_camp_chinook(Catalog& catalog);
 void add_pickup_chinook(Catalog& catalog);
 void add_mission_cards(Catalog& catalog);
 void add_material(Catalog& catalog);
+void add_buy_pads(Catalog& catalog);
 void add_shop(Catalog& catalog);
 void add_backup_guard(Catalog& catalog);
 void add_collector(Catalog& catalog);
