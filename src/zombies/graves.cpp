@@ -1,4 +1,4 @@
-// Graves, and two things that a map may hold: the zombie trap and the civilian clearer.
+// Graves, which let one zombie out of the ground, and the burrow that a night feeder leaves.
 
 #include <cmath>
 
@@ -58,46 +58,6 @@ private:
     const GraveTraits& traits_;
 };
 
-/// Lets out one crowd, a good while after somebody first stepped on it.
-class ZombieTrap : public Actor {
-public:
-    ZombieTrap() { set_look(spr_zombietrapeasy); }
-
-    static void contacts(Contacts& on) { on(kind::humanPC, &ZombieTrap::spring); }
-
-    void on_timer(int /*slot*/) override {
-        for (int left = static_cast<int>(random().real(10, 35)); left > 0; --left) {
-            const Kind made = random().pick(basic_zombies);
-            world().create(made, position() + random().offset(5), layer::Units);
-        }
-    }
-
-private:
-    enum Timer { release };
-
-    void spring() {
-        if (!dont_repeat) arm(release, random().real(600, 3600));
-        dont_repeat = true;
-    }
-
-    bool dont_repeat = false;
-};
-
-class CivilianClearer : public Actor {
-public:
-    CivilianClearer() { set_look(spr_nocivspawner); }
-
-    static void contacts(Contacts& on) { on(kind::civilian, &CivilianClearer::clear_away); }
-
-    void on_create() override { arm(expire, 30); }
-    void on_timer(int /*slot*/) override { destroy(); }
-
-private:
-    enum Timer { expire };
-
-    void clear_away(Instance& civilian) { civilian.destroy(); }
-};
-
 constexpr GraveTraits graves[] = {
     {.kind = kind::deadrise, .look = spr_deadrise, .refuses = player_is_near, .drowns = true},
     {.kind = kind::deadrisehorde, .look = spr_deadrisehorde, .refuses = human_is_beside},
@@ -117,8 +77,6 @@ constexpr FleetingTraits burrow{
 void add_graves(Catalog& catalog) {
     for (const auto& traits : graves) catalog.add<Grave>(traits);
     catalog.add<Fleeting>(burrow);
-    catalog.add<ZombieTrap>(kind::zombietrapeasy);
-    catalog.add<CivilianClearer>(kind::nocivspawner);
 }
 
 }  // namespace qx

@@ -17,5 +17,6 @@ void add_bodies(Catalog& catalog);
 void add_zombie_spawners(Catalog& catalog);
 void add_human_spawners(Catalog& catalog);
 void add_graves(Catalog& catalog);
+void add_outbreak_fixtures(Catalog& catalog);
 
 }  // namespace qx

@@ -17,6 +17,7 @@ void add_zombies(Catalog& catalog) {
     add_zombie_spawners(catalog);
     add_human_spawners(catalog);
     add_graves(catalog);
+    add_outbreak_fixtures(catalog);
 }
 
 }  // namespace qx
