@@ -1,7 +1,7 @@
 #include "vehicles/chinook.h"
 
 #include "model/sprites.h"
-#include "vehicles/yard.h"
+#include "support/yard.h"
 
 namespace qx {
 namespace {

@@ -2,8 +2,8 @@
 #include "model/sprites.h"
 #include "runtime/path_grid.h"
 #include "runtime/room_plan.h"
+#include "support/yard.h"
 #include "vehicles/ground_vehicle.h"
-#include "vehicles/yard.h"
 
 namespace qx {
 namespace {

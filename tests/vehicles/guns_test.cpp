@@ -1,4 +1,4 @@
-#include "vehicles/yard.h"
+#include "support/yard.h"
 
 namespace qx {
 namespace {

@@ -1,6 +1,6 @@
 #include "model/helicopter_record.h"
 #include "model/human_record.h"
-#include "vehicles/yard.h"
+#include "support/yard.h"
 
 namespace qx {
 namespace {

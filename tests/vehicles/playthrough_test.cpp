@@ -1,6 +1,6 @@
 #include "model/spawn_codes.h"
+#include "support/yard.h"
 #include "vehicles/ground_vehicle.h"
-#include "vehicles/yard.h"
 
 namespace qx {
 namespace {

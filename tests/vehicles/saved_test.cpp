@@ -1,7 +1,7 @@
 #include "model/operations.h"
 #include "persistence/slots.h"
 #include "runtime/room_plan.h"
-#include "vehicles/yard.h"
+#include "support/yard.h"
 
 namespace qx {
 namespace {

@@ -1,5 +1,5 @@
 #include "model/human_record.h"
-#include "vehicles/yard.h"
+#include "support/yard.h"
 
 namespace qx {
 namespace {

@@ -1,7 +1,7 @@
 // Zombies among the game's real vehicles, water and flamethrowers, where the other tests use inert boxes.
 
 #include "model/sprites.h"
-#include "vehicles/yard.h"
+#include "support/yard.h"
 
 namespace qx {
 namespace {

@@ -1,6 +1,6 @@
 #include "buildings/emplacements/gun_post.h"
 #include "model/human_record.h"
-#include "vehicles/yard.h"
+#include "support/yard.h"
 
 namespace qx {
 namespace {
