@@ -42,8 +42,7 @@ TEST_F(Playthrough, AnOutbreakIsSavedAndFoundAgainAfterQuitting) {
 
     Scene next;
     next.host = host;
-    next.game.start();
-    next.run(61);
+    ASSERT_GE(next.start(), 0);
     for (const Kind button : {kind::titleLoadButton, kind::titleLoadgamebutton2}) next.click(button);
     next.run();
     EXPECT_EQ(next.game.room(), rm_plains);
