@@ -4,21 +4,8 @@
 #include "support/props.h"
 
 namespace qx {
-namespace {
 
-const Catalog& core_among_props() {
-    static const Catalog catalog = [] {
-        Catalog made(kind_tree());
-        add_core(made);
-        fill_with_props(made, {10, 10});
-        return made;
-    }();
-    return catalog;
-}
-
-}  // namespace
-
-CoreScene::CoreScene() : CoreScene(core_among_props()) {}
+CoreScene::CoreScene() : CoreScene(among_props<add_core>()) {}
 
 CoreScene::CoreScene(const Catalog& catalog) : Scene(catalog) {
     open_map();

@@ -22,7 +22,7 @@ inline constexpr Vec2 map{900, 600};
 /// An empty Free Play map.
 class CoreScene : public Scene {
 public:
-    /// Only the core acts. All other kinds are props of 10 x 10.
+    /// Only the core acts, among props.
     CoreScene();
     explicit CoreScene(const Catalog& catalog);
 

@@ -145,10 +145,10 @@ TEST_F(Hud, WhileANameIsTypedKeysOnlyType) {
 }
 
 TEST_F(Hud, SelectBuysOneBoxOfHumansAndTheJailer) {
-    const Instance& inside = create(kind::cop, {704, 500});
+    const Instance& inside = create(kind::cop, {702, 500});
     const Instance& jailer = create(kind::jailer, {600, 500});
     const Instance& car = create(kind::copcar, {600, 500});
-    Instance& outside = create(kind::cop, {706, 500});
+    Instance& outside = create(kind::cop, {704, 500});
     tap(spot::select);
     outside.selected = global.showcode = true;
     drag({400, 400}, {700, 600}, 1);

@@ -5,8 +5,8 @@
 
 namespace qx {
 
-/// Makes every kind that has no behaviour yet an inert box of `size`, with the record that its class requires.
-void fill_with_props(Catalog& catalog, Vec2 size = {6, 6});
+/// Makes every kind that has no behaviour yet an inert 6 x 6 box, with the record that its class requires.
+void fill_with_props(Catalog& catalog);
 
 /// A catalogue in which only these features act. All else stays as it was created, so distances are exact.
 template <auto... add_feature>
