@@ -43,6 +43,7 @@ public:
     }
     /// Stops its timers and its motion, so that it does nothing by itself.
     Instance& freeze(Instance& instance);
+    /// A new instance that does nothing by itself.
     Instance& dummy(Kind kind, Vec2 at) { return freeze(create(kind, at)); }
 
     template <class T = Instance>
