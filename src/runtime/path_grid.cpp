@@ -22,6 +22,14 @@ int clamped(double cells, int count) {
     return cells > 0 ? static_cast<int>(std::min<double>(cells, count)) : 0;
 }
 
+/// A landmark is measured once the searches going near its place have expanded one cell in this many. Measuring it
+/// costs about three times as much, which a group ordered there soon makes up.
+constexpr std::size_t cells_per_expansion = 8;
+/// A landmark serves the goals this near it. Its bounds are looser by twice their distance from it.
+constexpr double landmark_reach = 4;
+/// Above the rounding of a sum of steps, so that no shortest way is taken for a longer one.
+constexpr double slack = 1e-6;
+
 }  // namespace
 
 PathGrid::PathGrid(Vec2 room_size, double cell_size)
@@ -89,6 +97,8 @@ double PathGrid::cost_between(Place from, Place to) {
 }
 
 void PathGrid::survey() {
+    landmark_.cell = nowhere;
+    demand_ = {};
     label_regions();
     nodes_.resize(free_.size());
     for (const Step straight : {Step{1, 0}, Step{-1, 0}, Step{0, 1}, Step{0, -1}}) measure_runs(straight);
@@ -152,15 +162,94 @@ bool PathGrid::connected(Cell start, Cell goal) const {
 
 bool PathGrid::search(Cell start, Cell goal) {
     ++searches_;
+    bound_search(start, goal);
     const Place end = place_of(goal);
     open_.restart(cost_between(place_of(start), end));
     reach(place_of(start), start, 0, 0, end);
     while (!open_.empty()) {
         const Candidate best = open_.take_best();
         if (best.place.cell == goal) return true;
-        if (best.cost == nodes_[best.place.cell].cost) expand(best, end);
+        if (best.cost == nodes_[best.place.cell].cost) {
+            expand(best, end);
+            if (!bounded_) ++demand_.expansions;
+        }
     }
     return false;
+}
+
+bool PathGrid::landmark_serves(Cell goal) const {
+    return landmark_.cell != nowhere && landmark_.distances[goal] <= landmark_reach;
+}
+
+/// Dijkstra's search, with the open cells filed in bands one unit of distance wide. No step is shorter than that, so
+/// when a band comes up its cells are as near as they will get, and the order they are taken in does not matter.
+void PathGrid::measure_landmark(Cell origin) {
+    landmark_.cell = origin;
+    std::vector<double>& distances = landmark_.distances;
+    distances.assign(free_.size(), infinity);
+    const auto band_of = [](double distance) { return static_cast<std::size_t>(distance); };
+    const auto file = [&](Cell cell, double distance) {
+        // A cell that stays in its band is filed there already, and reads its distance when it comes up.
+        const bool changes_band = distances[cell] == infinity || band_of(distance) != band_of(distances[cell]);
+        distances[cell] = distance;
+        if (!changes_band) return;
+        if (band_of(distance) >= bands_.size()) bands_.resize(band_of(distance) + 1);
+        bands_[band_of(distance)].push_back(cell);
+    };
+
+    std::array<Cell, steps.size()> offsets{};
+    std::array<double, steps.size()> lengths{};
+    for (std::size_t slot = 0; slot < steps.size(); ++slot) {
+        offsets[slot] = offset_of(steps[slot]);
+        lengths[slot] = steps[slot].x != 0 && steps[slot].y != 0 ? std::numbers::sqrt2 : 1;
+    }
+    file(origin, 0);
+    for (std::size_t band = 0; band < bands_.size(); ++band) {
+        for (std::size_t next = 0; next < bands_[band].size(); ++next) {
+            const Cell cell = bands_[band][next];
+            const double distance = distances[cell];
+            if (band_of(distance) != band) continue;  // it has been filed in a nearer band since
+            // A cell's runs tell which steps it may take: none into a blocked cell, nor past a blocked corner.
+            const Runs& runs = nodes_[cell].runs;
+            for (std::size_t slot = 0; slot < steps.size(); ++slot) {
+                const Cell neighbour = cell + offsets[slot];
+                if (runs[slot] != 0 && distance + lengths[slot] < distances[neighbour]) {
+                    file(neighbour, distance + lengths[slot]);
+                }
+            }
+        }
+        bands_[band].clear();
+    }
+}
+
+/// Bounds the search by the landmark, if that serves the goal. Otherwise the search counts towards a landmark where
+/// the searches before it have been going, if it goes near there too, and one is measured once they have spent enough.
+void PathGrid::bound_search(Cell start, Cell goal) {
+    if (!landmark_serves(goal)) {
+        const bool near =
+            demand_.goal != nowhere && cost_between(place_of(demand_.goal), place_of(goal)) <= landmark_reach;
+        if (!near) demand_ = {goal, 0};
+        if (demand_.expansions * cells_per_expansion >= free_.size()) {
+            measure_landmark(demand_.goal);
+            demand_ = {goal, 0};
+        }
+    }
+    bounded_ = landmark_serves(goal);
+    if (!bounded_) return;
+    goal_from_landmark_ = landmark_.distances[goal];
+    // A blocked start has no distance from the landmark, and its search no bound.
+    longest_way_ = landmark_.distances[start] + goal_from_landmark_ + slack;
+}
+
+/// A way through the cell is at least its cost so far and the difference of the cell's and the goal's distances from
+/// the landmark. The shortest way is at most as long as the one by the landmark.
+///
+/// Dropping the candidates that lie on no shortest way changes neither the order of the search nor the way it finds.
+/// Costs are sums of ones and square roots of two, so such a candidate's cost at a cell exceeds that of a shortest way
+/// there by far more than the rounding in `reach`, and cannot keep that way from the cell. Nor does it come up before
+/// the goal does by a shortest way. All it could have done is lead to more candidates of its kind.
+inline bool PathGrid::off_every_shortest_way(Cell cell, double cost) const {
+    return bounded_ && cost + std::abs(landmark_.distances[cell] - goal_from_landmark_) > longest_way_;
 }
 
 inline void PathGrid::expand(const Candidate& candidate, Place goal) {
@@ -189,6 +278,7 @@ inline unsigned PathGrid::ways_against(Step step) {
 
 inline void PathGrid::reach(Place place, Cell from, unsigned ways_back, double cost, Place goal) {
     constexpr double rounding = 1e-9;
+    if (off_every_shortest_way(place.cell, cost)) return;
     Node& node = nodes_[place.cell];
     if (node.search == searches_ && node.cost <= cost + rounding) return;
     node.search = searches_;

@@ -16,6 +16,10 @@ namespace qx {
 ///
 /// The search is A* over jump points: it leaps along straight and diagonal runs and stops only where an obstacle's
 /// corner opens a new way, so open ground costs next to nothing.
+///
+/// When many searches go to one place, as a group ordered there does, the grid measures the distances from that place
+/// to every cell once. They show which cells can lie on no shortest way, and the searches leave those out. The ways
+/// found stay exactly those that a plain search finds.
 class PathGrid {
 public:
     PathGrid(Vec2 room_size, double cell_size);
@@ -59,6 +63,16 @@ private:
         Cell from = nowhere;
         double cost = 0;
     };
+    /// The distances from one cell to all others; infinite to those it cannot reach.
+    struct Landmark {
+        Cell cell = nowhere;
+        std::vector<double> distances;
+    };
+    /// Where the latest searches that no landmark served have been going, and the expansions they have taken.
+    struct Demand {
+        Cell goal = nowhere;
+        std::size_t expansions = 0;
+    };
     struct Candidate {
         double estimate = 0;
         double cost = 0;
@@ -92,6 +106,10 @@ private:
     bool connected(Cell start, Cell goal) const;
 
     bool search(Cell start, Cell goal);
+    bool landmark_serves(Cell goal) const;
+    void measure_landmark(Cell origin);
+    void bound_search(Cell start, Cell goal);
+    bool off_every_shortest_way(Cell cell, double cost) const;
     void expand(const Candidate& candidate, Place goal);
     static unsigned ways_against(Step step);
     void reach(Place place, Cell from, unsigned ways_back, double cost, Place goal);
@@ -110,6 +128,13 @@ private:
 
     std::uint32_t searches_ = 0;
     Frontier<Candidate> open_;
+
+    Landmark landmark_;
+    Demand demand_;
+    std::vector<std::vector<Cell>> bands_;  ///< the landmark's open cells, a band for each unit of distance
+    bool bounded_ = false;                  ///< whether the landmark bounds the running search
+    double goal_from_landmark_ = 0;
+    double longest_way_ = infinity;  ///< what the running search's shortest way cannot exceed
 };
 
 }  // namespace qx

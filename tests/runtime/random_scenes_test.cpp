@@ -169,5 +169,44 @@ TEST(RandomScenes, PathsAreAsShortAsAPlainSearchFinds) {
     EXPECT_EQ(grid.plan({1, 2}, {100.25, 50.5})->back(), (Vec2{100.25, 50.5}));
 }
 
+/// Blocks in rows and columns, as in a town, some of them missing, and walls at random across them.
+std::vector<Box> town_blocks(Random& random, double side, int walls) {
+    constexpr double block = 18;
+    constexpr double street = 18;
+    std::vector<Box> obstacles;
+    for (double top = street; top < side; top += block + street) {
+        for (double left = street; left < side; left += block + street) {
+            if (!random.one_in(4)) obstacles.push_back({left, top, left + block, top + block});
+        }
+    }
+    for (int wall = 0; wall < walls; ++wall) {
+        const Vec2 at = random.point({0, 0, side, side});
+        obstacles.push_back(Box::around(at, random.pick({Vec2{20, 1}, Vec2{1, 20}, Vec2{2, 2}})));
+    }
+    return obstacles;
+}
+
+/// A group ordered to one place plans many ways there, which the grid may share work between. Each must be the very
+/// way that the unit would have planned alone, among all those as short, so that a seeded game goes on as before.
+TEST(RandomScenes, AGroupPlansTheWaysItsUnitsWouldAlone) {
+    constexpr double side = 60 * cell_size;
+    constexpr Vec2 tap{side * 0.8, side * 0.7};
+    Random random(11);
+    PathGrid group({side, side}, cell_size);
+    // The tap stays, and the walls change under it.
+    for (int scene = 0; scene < 12 && !HasFailure(); ++scene) {
+        const std::vector<Box> obstacles = town_blocks(random, side, 4 * scene);
+        group.set_obstacles(obstacles);
+        for (int unit = 0; unit < 150; ++unit) {
+            const Vec2 start = random.point({0, 0, side, side});
+            const Vec2 goal = random.point(Box::around(tap, {6, 6}));
+            PathGrid alone({side, side}, cell_size);
+            alone.set_obstacles(obstacles);
+            ASSERT_EQ(group.plan(start, goal), alone.plan(start, goal))
+                << "scene " << scene << ", from " << start.x << ", " << start.y << " to " << goal.x << ", " << goal.y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qx::toy
