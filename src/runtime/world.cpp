@@ -35,48 +35,64 @@ void World::destroy_all(Kind group) const {
 Instance* World::allocate(const Arrival& arrival) {
     if (!catalog_.can_create(arrival.kind)) return nullptr;
     const Behaviour& behaviour = catalog_[arrival.kind];
-    if (free_slots_.empty()) {
-        free_slots_.push_back(static_cast<std::uint32_t>(slots_.size()));
-        slots_.emplace_back();
-    }
-    const Ref ref{++last_id_, free_slots_.back()};
-    free_slots_.pop_back();
-    slots_[ref.slot] = {ref.id, behaviour.make()};
-
-    Instance& instance = *slots_[ref.slot].instance;
-    instance.world_ = this;
-    instance.ref_ = ref;
+    Instance& instance = occupy_slot(behaviour.make());
     instance.kind_ = arrival.kind;
     instance.layer_ = arrival.layer;
     instance.origin_ = arrival.origin;
     instance.position_ = arrival.position;
     instance.image_set_at_ = frame_;
     instance.watches_room_edge_ = behaviour.hooks.has(Hook::outside_room);
-
-    census_.add(instance);
-    everyone_.add(instance);
-    drawn_with(instance).add(instance);
-    for (std::size_t hook = 0; hook < hook_count; ++hook) {
-        if (behaviour.hooks.has(static_cast<Hook>(hook))) hooked_[hook].add(instance);
-    }
-    watch_room_edge(instance);
+    enlist(instance);
     return &instance;
 }
 
 void World::remove(Instance& instance) {
     if (instance.removed()) return;
     instance.removed_ = true;
-    census_.drop(instance);
-    everyone_.drop(instance);
-    drawn_with(instance).drop(instance);
-    for (std::size_t hook = 0; hook < hook_count; ++hook) {
-        if (catalog_[instance.kind()].hooks.has(static_cast<Hook>(hook))) hooked_[hook].drop(instance);
-    }
+    delist(instance);
     motion_.drop(instance);
+    vacate_slot(instance.ref().slot);
+}
 
-    const std::uint32_t slot = instance.ref().slot;
+Instance& World::occupy_slot(std::unique_ptr<Instance> made) {
+    if (free_slots_.empty()) {
+        free_slots_.push_back(static_cast<std::uint32_t>(slots_.size()));
+        slots_.emplace_back();
+    }
+    const Ref ref{++last_id_, free_slots_.back()};
+    free_slots_.pop_back();
+    slots_[ref.slot] = {ref.id, std::move(made)};
+    Instance& instance = *slots_[ref.slot].instance;
+    instance.world_ = this;
+    instance.ref_ = ref;
+    return instance;
+}
+
+void World::vacate_slot(std::uint32_t slot) {
+    // The instance lives on to the end of the frame, since the handler that removed it may still be running.
     removed_.push_back(std::exchange(slots_[slot], {}).instance);
     free_slots_.push_back(slot);
+}
+
+template <class Visit>
+void World::for_each_roster(const Instance& instance, Visit visit) {
+    visit(everyone_);
+    visit(drawn_with(instance));
+    const Hooks hooks = catalog_[instance.kind()].hooks;
+    for (std::size_t hook = 0; hook < hook_count; ++hook) {
+        if (hooks.has(static_cast<Hook>(hook))) visit(hooked_[hook]);
+    }
+}
+
+void World::enlist(Instance& instance) {
+    census_.add(instance);
+    for_each_roster(instance, [&](Roster& roster) { roster.add(instance); });
+    watch_room_edge(instance);
+}
+
+void World::delist(const Instance& instance) {
+    census_.drop(instance);
+    for_each_roster(instance, [&](Roster& roster) { roster.drop(instance); });
 }
 
 Roster& World::drawn_with(const Instance& instance) {

@@ -92,6 +92,15 @@ private:
     }
     void note_reshaped(Instance& instance);
 
+    Instance& occupy_slot(std::unique_ptr<Instance> made);
+    void vacate_slot(std::uint32_t slot);
+    /// The rosters other than the census that list the instance: everyone, its layer's and its hooks'.
+    template <class Visit>
+    void for_each_roster(const Instance& instance, Visit visit);
+    void enlist(Instance& instance);
+    void delist(const Instance& instance);
+
+    /// Lists an instance whose box has wholly left the room, to be told so once motion is done.
     void watch_room_edge(Instance& instance) {
         if (!instance.watches_room_edge_ || instance.listed_outside_ || instance.bounds().touches(area_)) return;
         instance.listed_outside_ = true;
