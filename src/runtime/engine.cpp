@@ -49,24 +49,34 @@ void Engine::draw(DrawList& list) const {
 }
 
 void Engine::deliver_input() {
+    deliver_keys();
+    deliver_pointer();
+    deliver_anywhere(&Input::pressed, Hook::press_anywhere, &Instance::on_press_anywhere);
+    deliver_gestures();
+    deliver_anywhere(&Input::released, Hook::release_anywhere, &Instance::on_release_anywhere);
+}
+
+void Engine::deliver_keys() {
     for (const Key key : input.keys_pressed()) {
         for (Instance& instance : world.listeners(Hook::key)) instance.on_key(key);
     }
-    deliver_pointer();
+}
+
+void Engine::deliver_anywhere(bool (Input::*happened)(MouseButton) const, Hook hook,
+                              void (Instance::*handler)(MouseButton)) {
     for (const MouseButton button : {MouseButton::left, MouseButton::right}) {
-        if (!input.pressed(button)) continue;
-        for (Instance& instance : world.listeners(Hook::press_anywhere)) instance.on_press_anywhere(button);
+        if (!(input.*happened)(button)) continue;
+        for (Instance& instance : world.listeners(hook)) (instance.*handler)(button);
     }
+}
+
+void Engine::deliver_gestures() {
     for (const Gesture gesture : input.gestures()) {
         if (gesture == Gesture::tap) {
             for (Instance& instance : world.listeners(Hook::tap)) instance.on_tap();
         } else {
             for (Instance& instance : world.listeners(Hook::gesture)) instance.on_gesture(gesture);
         }
-    }
-    for (const MouseButton button : {MouseButton::left, MouseButton::right}) {
-        if (!input.released(button)) continue;
-        for (Instance& instance : world.listeners(Hook::release_anywhere)) instance.on_release_anywhere(button);
     }
 }
 
@@ -111,13 +121,16 @@ void Engine::enter(Room room, const RoomPlan& plan) {
     camera = room_camera;
     time_ = {};
     note_loading();
+    place_all(plan.placements);
+}
 
+void Engine::place_all(const std::vector<Placement>& placements) {
     // All stand before any is created, so that creation finds the whole room.
     std::vector<Instance*> placed;
-    placed.reserve(plan.placements.size());
-    for (const Placement& placement : plan.placements) placed.push_back(place(placement));
+    placed.reserve(placements.size());
+    for (const Placement& placement : placements) placed.push_back(place(placement));
     for (std::size_t each = 0; each < placed.size(); ++each) {
-        if (placed[each] != nullptr && !placed[each]->removed()) start(*placed[each], plan.placements[each]);
+        if (placed[each] != nullptr && !placed[each]->removed()) start(*placed[each], placements[each]);
     }
 }
 

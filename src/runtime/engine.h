@@ -78,8 +78,14 @@ protected:
 
 private:
     void deliver_input();
+    void deliver_keys();
     void deliver_pointer();
+    /// Tells the listeners of `hook` of each button for which `happened` holds.
+    void deliver_anywhere(bool (Input::*happened)(MouseButton) const, Hook hook,
+                          void (Instance::*handler)(MouseButton));
+    void deliver_gestures();
     std::vector<Instance*> under_pointer() const;
+    void place_all(const std::vector<Placement>& placements);
     Instance* place(const Placement& placement);
     void start(Instance& instance, const Placement& placement) const;
 
