@@ -7,6 +7,15 @@
 #include "runtime/world.h"
 
 namespace qx {
+namespace {
+
+/// Rounded to the nearest frame and at least 1, and not so long that the due frame could overflow.
+Frame whole_frames(double delay) {
+    constexpr double longest = 1e8;
+    return delay >= 1 ? static_cast<Frame>(std::lround(std::min(delay, longest))) : 1;
+}
+
+}  // namespace
 
 Instance::Instance() {
     due_.fill(never);
@@ -50,8 +59,7 @@ Frame Instance::now() const {
 }
 
 void Instance::arm(int slot, double delay) {
-    constexpr double longest = 1e8;
-    due_[slot] = now() + (delay >= 1 ? static_cast<Frame>(std::lround(std::min(delay, longest))) : 1);
+    due_[slot] = now() + whole_frames(delay);
     if (due_[slot] < wake_) world_->timers_.schedule(*this, due_[slot], now());
 }
 

@@ -31,6 +31,8 @@ struct Ref {
     constexpr auto operator<=>(const Ref&) const = default;
 };
 
+/// How an instance came into the world: made during play, placed by its room, or read from a save. Some kinds take up
+/// their work differently when they are loaded.
 enum class Origin : std::uint8_t { play, room, load };
 
 /// A thing in a room. A kind's behaviour is a subclass that overrides the handlers it needs.
