@@ -126,12 +126,7 @@ void Input::apply(const PointerEvent& event) {
             if (event.button == MouseButton::left) end_stroke();
             return state(event.button).set(false);
         case touch_down: return begin_touch(event.at);
-        case touch_up:
-            if (stroke_ == Stroke::tap) seconds_since_touch_tap_ = 0;
-            end_stroke();
-            touching_ = false;
-            for (Switch& button : buttons_) button.set(false);
-            return;
+        case touch_up: return end_touch();
         case second_down: return begin_pinch(event.at);
         case second_move: second_touch_.position = event.at; return;
         case second_up: second_touch_.down = false; return;
@@ -171,6 +166,14 @@ void Input::begin_touch(Vec2 at) {
     if (second_touch_.down) return begin_pinch(second_touch_.position);
     begin_stroke(again ? Stroke::second_tap : Stroke::tap);
     state(again ? MouseButton::right : MouseButton::left).set(true);
+}
+
+void Input::end_touch() {
+    // Only a tap by touch can begin a double tap.
+    if (stroke_ == Stroke::tap) seconds_since_touch_tap_ = 0;
+    end_stroke();
+    touching_ = false;
+    for (Switch& button : buttons_) button.set(false);
 }
 
 void Input::begin_pinch(Vec2 at) {

@@ -105,6 +105,7 @@ private:
     void begin_stroke(Stroke stroke);
     void end_stroke();
     void begin_touch(Vec2 at);
+    void end_touch();
     void begin_pinch(Vec2 at);
     void measure_pinch();
     double screen_distance(Vec2 a, Vec2 b) const { return distance(a, b) * screen_scale_; }
