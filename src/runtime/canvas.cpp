@@ -32,11 +32,12 @@ Box ordered(const Box& box) {
     return Box::between({box.left, box.top}, {box.right, box.bottom});
 }
 
-std::vector<Draw>& pass(DrawList& list, bool gui) {
-    return gui ? list.gui : list.world;
-}
-
 }  // namespace
+
+template <class Entry>
+void Canvas::add(const Entry& entry) {
+    (in_gui_ ? list_.gui : list_.world).emplace_back(entry);
+}
 
 void Canvas::begin_frame(const Camera& camera, Colour background) {
     list_.camera = camera;
@@ -60,10 +61,8 @@ void Canvas::begin_gui() {
 
 void Canvas::record(SpriteId sprite, Vec2 at, const SpriteStyle& style) {
     if (style.alpha <= 0) return;
-    pass(list_, in_gui_)
-        .emplace_back(SpriteDraw{sprite, narrow(at.x), narrow(at.y), narrow(style.scale.x), narrow(style.scale.y),
-                                 narrow(style.angle), opacity(style.alpha), style.colour,
-                                 wrap_frame(style.frame, sprite->frames)});
+    add(SpriteDraw{sprite, narrow(at.x), narrow(at.y), narrow(style.scale.x), narrow(style.scale.y),
+                   narrow(style.angle), opacity(style.alpha), style.colour, wrap_frame(style.frame, sprite->frames)});
 }
 
 std::optional<std::uint32_t> Canvas::keep(std::string_view text, Vec2 at, const TextStyle& style) {
@@ -76,7 +75,7 @@ std::optional<std::uint32_t> Canvas::keep(std::string_view text, Vec2 at, const 
 }
 
 void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {
-    if (const auto number = keep(text, at, style)) pass(list_, in_gui_).emplace_back(TextDraw{*number});
+    if (const auto number = keep(text, at, style)) add(TextDraw{*number});
 }
 
 void Canvas::label(std::string_view text, Vec2 at, const TextStyle& style) {
@@ -87,21 +86,20 @@ void Canvas::rectangle(const Box& box, const RectangleStyle& style) {
     if (style.outline) {
         const Vec2 corners[] = {
             {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
-        for (int i = 0; i < 4; ++i) line(corners[i], corners[(i + 1) % 4], {style.colour, style.alpha});
+        for (int side = 0; side < 4; ++side) line(corners[side], corners[(side + 1) % 4], {style.colour, style.alpha});
     } else if (view_.touches(ordered(box))) {
-        pass(list_, in_gui_).emplace_back(RectangleDraw{ordered(box), style.colour, opacity(style.alpha)});
+        add(RectangleDraw{ordered(box), style.colour, opacity(style.alpha)});
     }
 }
 
 void Canvas::line(Vec2 from, Vec2 to, const LineStyle& style) {
     if (!view_.touches(Box::between(from, to).grown(style.width))) return;
-    pass(list_, in_gui_).emplace_back(LineDraw{from, to, style.colour, opacity(style.alpha), narrow(style.width)});
+    add(LineDraw{from, to, style.colour, opacity(style.alpha), narrow(style.width)});
 }
 
 void Canvas::ellipse(const Box& box, const EllipseStyle& style) {
     if (!view_.touches(ordered(box))) return;
-    pass(list_, in_gui_)
-        .emplace_back(EllipseDraw{ordered(box), style.centre, style.edge, opacity(style.alpha), style.outline});
+    add(EllipseDraw{ordered(box), style.centre, style.edge, opacity(style.alpha), style.outline});
 }
 
 void Canvas::bar(const Box& box, double percent, const BarStyle& style) {
@@ -114,15 +112,15 @@ void Canvas::bar(const Box& box, double percent, const BarStyle& style) {
 }
 
 void Canvas::mesh(const Mesh& mesh) {
-    pass(list_, in_gui_).emplace_back(MeshDraw{&mesh});
+    add(MeshDraw{&mesh});
 }
 
 void Canvas::begin_veil(double darkness) {
-    pass(list_, in_gui_).emplace_back(VeilBegin{std::clamp(darkness, 0.0, 1.0)});
+    add(VeilBegin{std::clamp(darkness, 0.0, 1.0)});
 }
 
 void Canvas::end_veil() {
-    pass(list_, in_gui_).emplace_back(VeilEnd{});
+    add(VeilEnd{});
 }
 
 }  // namespace qx

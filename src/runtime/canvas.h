@@ -58,6 +58,9 @@ private:
                std::max(sprite.origin.y, sprite.size.y - sprite.origin.y) * std::abs(scale.y);
     }
 
+    /// Appends to the current pass.
+    template <class Entry>
+    void add(const Entry& entry);
     void record(SpriteId sprite, Vec2 at, const SpriteStyle& style);
     /// Stores the text, if it shows, and gives its number.
     std::optional<std::uint32_t> keep(std::string_view text, Vec2 at, const TextStyle& style);
