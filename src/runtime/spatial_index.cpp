@@ -8,15 +8,35 @@ SpatialIndex::SpatialIndex(const Quadrants& quadrants)
     : quadrants_(quadrants), levels_(quadrants.levels()), contents_(quadrants.count()), chains_(quadrants.count()) {}
 
 void SpatialIndex::insert(Instance& member, Quadrant quadrant, double reach) {
+    const std::uint32_t link = take_link();
+    links_[link] = {&member, std::exchange(chains_[quadrants_.number_of(quadrant)], link)};
+    ++levels_[quadrant.level].members;
+    allow_reach(quadrant.level, reach);
+    mark_filled(quadrant);
+}
+
+void SpatialIndex::erase(const Instance& member, Quadrant quadrant) {
+    std::uint32_t& chain = chains_[quadrants_.number_of(quadrant)];
+    std::uint32_t* place = &chain;
+    while (links_[*place].member != &member) place = &links_[*place].next;
+    return_link(std::exchange(*place, links_[*place].next));
+    --levels_[quadrant.level].members;
+    if (chain == 0) mark_emptied(quadrant);
+}
+
+std::uint32_t SpatialIndex::take_link() {
     if (spare_links_ == 0) {
         spare_links_ = static_cast<std::uint32_t>(links_.size());
         links_.emplace_back();
     }
-    const std::uint32_t link = std::exchange(spare_links_, links_[spare_links_].next);
-    links_[link] = {&member, std::exchange(chains_[quadrants_.number_of(quadrant)], link)};
-    ++levels_[quadrant.level].members;
-    allow_reach(quadrant.level, reach);
+    return std::exchange(spare_links_, links_[spare_links_].next);
+}
 
+void SpatialIndex::return_link(std::uint32_t link) {
+    links_[link] = {nullptr, std::exchange(spare_links_, link)};
+}
+
+void SpatialIndex::mark_filled(Quadrant quadrant) {
     for (unsigned bit = own_members; quadrant.level < quadrants_.levels(); quadrant = quadrant.parent()) {
         std::uint8_t& contents = contents_[quadrants_.number_of(quadrant)];
         const bool was_empty = contents == 0;
@@ -26,15 +46,7 @@ void SpatialIndex::insert(Instance& member, Quadrant quadrant, double reach) {
     }
 }
 
-void SpatialIndex::erase(const Instance& member, Quadrant quadrant) {
-    std::uint32_t& chain = chains_[quadrants_.number_of(quadrant)];
-    std::uint32_t* place = &chain;
-    while (links_[*place].member != &member) place = &links_[*place].next;
-    const std::uint32_t link = std::exchange(*place, links_[*place].next);
-    links_[link] = {nullptr, std::exchange(spare_links_, link)};
-    --levels_[quadrant.level].members;
-    if (chain != 0) return;
-
+void SpatialIndex::mark_emptied(Quadrant quadrant) {
     for (unsigned bit = own_members; quadrant.level < quadrants_.levels(); quadrant = quadrant.parent()) {
         std::uint8_t& contents = contents_[quadrants_.number_of(quadrant)];
         contents &= ~bit;

@@ -60,6 +60,14 @@ private:
     static constexpr unsigned own_members = 1U << 4;
     static constexpr unsigned bit_of(Quadrant part) { return 1U << (part.row % 2 * 2 + part.column % 2); }
 
+    std::uint32_t take_link();
+    void return_link(std::uint32_t link);
+    /// Tells the quadrant that it has members of its own, and each above it that one of its parts has, up to the first
+    /// that knew.
+    void mark_filled(Quadrant quadrant);
+    /// The same when its last member has left.
+    void mark_emptied(Quadrant quadrant);
+
     template <class Visit>
     bool any_at(std::size_t number, Visit visit) const;
     template <class Visit>
@@ -115,6 +123,7 @@ bool SpatialIndex::any_along(Vec2 from, Vec2 to, Visit visit) const {
     const double slope = (to.x - from.x) / (to.y - from.y);
     const auto x_at = [&](double y) { return from.x + (std::clamp(y, from.y, to.y) - from.y) * slope; };
 
+    // In each row of quadrants, only the columns that the segment crosses, widened by how far members reach.
     for (int level = 0; level < quadrants_.levels(); ++level) {
         if (levels_[level].members == 0) continue;
         const double reach = levels_[level].reach;
@@ -142,9 +151,11 @@ void SpatialIndex::descend(Quadrant quadrant, const Box& from, Vec2 least_gap, S
     const int level = quadrant.level - 1;
     const Vec2 middle = Vec2{quadrant.column * 2 + 1.0, quadrant.row * 2 + 1.0} * quadrants_.level(level).side;
     const Box wide = Search::by_position ? from : from.grown(levels_[level].reach_with_lower);
+    // The least gap on each axis to the left and right halves, and to the top and bottom ones.
     const double across[] = {std::max(least_gap.x, wide.left - middle.x), std::max(least_gap.x, middle.x - wide.right)};
     const double down[] = {std::max(least_gap.y, wide.top - middle.y), std::max(least_gap.y, middle.y - wide.bottom)};
 
+    // The part nearest to `from` first, then its two neighbours, then the one across from it.
     const unsigned nearest = (from.top >= middle.y ? 2 : 0) + (from.left >= middle.x ? 1 : 0);
     const unsigned contents = contents_[number];
     for (unsigned turn = 0; turn < 4; ++turn) {
