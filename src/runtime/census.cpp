@@ -46,6 +46,7 @@ struct GapSearch {
     }
 };
 
+/// Its `best` starts as the squared range, and a find sets it to `found`.
 struct RangeSearch : GapSearch {
     void consider(const Instance& member) {
         if (&member != skip && squared_gap(member.bounds(), box) <= best) best = found;

@@ -8,6 +8,7 @@
 namespace qx {
 
 void TimerWheel::schedule(Instance& instance, Frame due, Frame now) {
+    // A timer beyond one turn of the wheel wakes the instance early, with nothing due, and it is entered again.
     const Frame wake_at = std::min(due, now + spokes - 1);
     if (wake_at >= instance.wake_) return;
     instance.wake_ = wake_at;
