@@ -65,17 +65,23 @@ bool ContactFinder::does_the_looking(const Interest& interest) const {
 void ContactFinder::look(Instance& seeker, Kind family, bool own_family) {
     nearby_.clear();
     census_.gather(family, seeker.bounds(), nearby_);
-    const Kind kind = seeker.kind();
     for (Instance* other : nearby_) {
-        const Kind other_kind = other->kind();
-        const bool seeker_first = std::pair(kind, seeker.id()) < std::pair(other_kind, other->id());
-        if (own_family && !(kind == other_kind ? seeker_first : rarer(kind, other_kind))) continue;
-        if (catalog_.handler(kind, other_kind) == nullptr && catalog_.handler(other_kind, kind) == nullptr) continue;
-        if (!seeker.touches(*other)) continue;
+        if (own_family && !records(seeker, *other)) continue;
+        if (!has_handler(seeker.kind(), other->kind()) || !seeker.touches(*other)) continue;
+        const bool seeker_first = std::pair(seeker.kind(), seeker.id()) < std::pair(other->kind(), other->id());
         Instance* first = seeker_first ? &seeker : other;
         Instance* second = seeker_first ? other : &seeker;
         pairs_.push_back({std::uint64_t{first->id()} << 32 | second->id(), first, second});
     }
+}
+
+bool ContactFinder::records(const Instance& seeker, const Instance& other) const {
+    if (seeker.kind() == other.kind()) return seeker.id() < other.id();
+    return rarer(seeker.kind(), other.kind());
+}
+
+bool ContactFinder::has_handler(Kind kind, Kind other) const {
+    return catalog_.handler(kind, other) != nullptr || catalog_.handler(other, kind) != nullptr;
 }
 
 void ContactFinder::dispatch(const Pair& pair) const {

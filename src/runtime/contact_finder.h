@@ -37,6 +37,10 @@ private:
     int instances_interested(Kind family, Kind other) const;
     bool does_the_looking(const Interest& interest) const;
     void look(Instance& seeker, Kind family, bool own_family);
+    /// Within one family both sides of a pair find each other, and only one of them records it.
+    bool records(const Instance& seeker, const Instance& other) const;
+    /// Whether either side has a handler for the other.
+    bool has_handler(Kind kind, Kind other) const;
     void dispatch(const Pair& pair) const;
 
     const Catalog& catalog_;
