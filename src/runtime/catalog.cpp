@@ -14,6 +14,16 @@ void add_once(std::vector<Kind>& kinds, Kind kind) {
     if (place == kinds.end() || *place != kind) kinds.insert(place, kind);
 }
 
+/// Of the handlers stated for classes, the one for the most specific class that `other` counts as.
+const ContactHandler* most_specific(const KindTree& kinds, std::span<const ContactHandler* const> stated, Kind other) {
+    for (const Kind group : kinds.groups_of(other)) {
+        const ContactHandler* handler = stated[index_of(group)];
+        // An ignored class has an empty handler, which hides those of the classes above it.
+        if (handler != nullptr) return *handler ? handler : nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Catalog::Catalog(const KindTree& kinds) : kinds_(kinds), entries_(kinds.size()) {}
@@ -36,10 +46,9 @@ void Catalog::resolve_handlers(Kind kind) {
     entry.handlers.resize(kinds_.size());
     for (std::size_t row = 0; row < kinds_.size(); ++row) {
         const auto other = static_cast<Kind>(row);
-        const auto groups = kinds_.groups_of(other);
-        const auto group = std::ranges::find_if(groups, [&](Kind each) { return stated[index_of(each)] != nullptr; });
-        if (group == groups.end() || !*stated[index_of(*group)]) continue;
-        entry.handlers[row] = stated[index_of(*group)];
+        const ContactHandler* handler = most_specific(kinds_, stated, other);
+        if (handler == nullptr) continue;
+        entry.handlers[row] = handler;
         add_once(entry.partners, other);
         add_once(entries_[row].partners, kind);
     }
