@@ -8,7 +8,7 @@
 
 #include "runtime/assets.h"
 #include "runtime/geometry.h"
-#include "runtime/input.h"
+#include "runtime/keys.h"
 #include "runtime/kinds.h"
 #include "runtime/quadrants.h"
 #include "runtime/route.h"
