@@ -9,7 +9,9 @@ namespace {
 class Painter {
 public:
     explicit Painter(const GroundPaint& paint)
-        : style_(paint.style), cutter_(paint.sprite, static_cast<int>(paint.style.frame)) {
+        : style_(paint.style),
+          into_pattern_(heading(-paint.style.angle)),
+          cutter_(paint.sprite, static_cast<int>(paint.style.frame)) {
         if (paint.sprite) repeat_ = {paint.sprite->size.x * style_.scale.x, paint.sprite->size.y * style_.scale.y};
     }
 
@@ -19,6 +21,11 @@ public:
                 {in_pattern.x / repeat_.x, in_pattern.y / repeat_.y},
                 style_.colour,
                 static_cast<float>(style_.alpha * opacity)};
+    }
+
+    /// A corner of a fill, whose pattern is laid from the room's corner and turned by the paint's angle.
+    MeshVertex fill_corner(Vec2 position, double opacity) const {
+        return corner(position, turned(position, into_pattern_), opacity);
     }
 
     void polygon(const TileCutter::Polygon& corners) { cutter_.add(corners); }
@@ -34,6 +41,7 @@ public:
 
 private:
     SpriteStyle style_;
+    Vec2 into_pattern_;
     Vec2 repeat_{256, 256};  ///< plain colour is cut too, so that it falls into chunks
     TileCutter cutter_;
 };
@@ -94,6 +102,17 @@ std::vector<Rail> rails_of(const GroundStroke& stroke) {
     return {{-half - feather, 0}, {-half, 1}, {half, 1}, {half + feather, 0}};
 }
 
+/// A band outside the ring, over which the paint fades away.
+void fade_out_around(const std::vector<Vec2>& ring, double feather, Painter& painter) {
+    const std::vector<Vec2> steps = mitres(ring);
+    const double outward = runs_clockwise(ring) ? -feather : feather;
+    const auto faded = [&](std::size_t index) { return painter.fill_corner(ring[index] + steps[index] * outward, 0); };
+    for (std::size_t index = 1; index < ring.size(); ++index) {
+        painter.quadrangle(painter.fill_corner(ring[index - 1], 1), painter.fill_corner(ring[index], 1), faded(index),
+                           faded(index - 1));
+    }
+}
+
 }  // namespace
 
 std::vector<Mesh> tessellate(const GroundFill& fill) {
@@ -103,21 +122,10 @@ std::vector<Mesh> tessellate(const GroundFill& fill) {
     ring = without_repeats(std::move(ring));
 
     Painter painter(fill.paint);
-    const Vec2 into_pattern = heading(-fill.paint.style.angle);
-    const auto corner = [&](Vec2 at, double opacity) { return painter.corner(at, turned(at, into_pattern), opacity); };
-
     TileCutter::Polygon inside;
-    for (std::size_t index = 1; index < ring.size(); ++index) inside.push_back(corner(ring[index], 1));
+    for (std::size_t index = 1; index < ring.size(); ++index) inside.push_back(painter.fill_corner(ring[index], 1));
     painter.polygon(inside);
-
-    if (fill.paint.feather > 0 && ring.size() > 1) {
-        const std::vector<Vec2> steps = mitres(ring);
-        const double outward = runs_clockwise(ring) ? -fill.paint.feather : fill.paint.feather;
-        const auto faded = [&](std::size_t index) { return corner(ring[index] + steps[index] * outward, 0); };
-        for (std::size_t index = 1; index < ring.size(); ++index) {
-            painter.quadrangle(corner(ring[index - 1], 1), corner(ring[index], 1), faded(index), faded(index - 1));
-        }
-    }
+    if (fill.paint.feather > 0 && ring.size() > 1) fade_out_around(ring, fill.paint.feather, painter);
     return painter.take_meshes();
 }
 
