@@ -56,6 +56,7 @@ private:
         int last = 0;
     };
 
+    /// Numbers the kind and all below it from `next` on, and gives the number after theirs.
     int number(Kind kind, int next);
 
     std::vector<KindRow> rows_;
