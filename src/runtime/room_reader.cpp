@@ -124,11 +124,7 @@ public:
             require(std::ranges::find(open_files_, file) == open_files_.end(), "includes itself");
             open_files_.push_back(file);
             TiledMap map = parse_tiled_map(sources_.read_file(file));
-
-            const std::string folder = file.substr(0, file.rfind('/') + 1);
-            std::istringstream includes(take(map.properties.texts, "include", ""));
-            for (std::string name; std::getline(includes >> std::ws, name, ',');) read(folder + name);
-
+            read_includes(file, map);
             plan_.size = map.size;
             plan_.background = map.background;
             for (TiledLayer& layer : map.layers) read(layer);
@@ -139,6 +135,13 @@ public:
     RoomPlan take_plan() { return std::move(plan_); }
 
 private:
+    /// The maps it includes lie under its own layers, and its size and background win over theirs.
+    void read_includes(const std::string& file, TiledMap& map) {
+        const std::string folder = file.substr(0, file.rfind('/') + 1);
+        std::istringstream includes(take(map.properties.texts, "include", ""));
+        for (std::string name; std::getline(includes >> std::ws, name, ',');) read(folder + name);
+    }
+
     void read(TiledLayer& layer) {
         // Tiled before 1.9 drops a layer's class, so the name serves too.
         const bool is_ground = layer.type == "ground" || layer.name.starts_with("ground");
