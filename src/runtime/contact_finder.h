@@ -26,7 +26,7 @@ private:
         Kind other;
     };
     struct Pair {
-        std::uint64_t order;
+        std::uint64_t order;  ///< both ids, so that pairs run in the order in which their members were created
         Instance* first;
         Instance* second;
     };

@@ -87,6 +87,7 @@ private:
     std::vector<Instance*> under_pointer() const;
     void place_all(const std::vector<Placement>& placements);
     Instance* place(const Placement& placement);
+    /// Runs the creation of a placed instance, then the room's overrides of its fields.
     void start(Instance& instance, const Placement& placement) const;
 
     Room room_;
@@ -95,7 +96,7 @@ private:
     std::shared_ptr<const Ground> ground_;
     FrameTime time_;
     bool loaded_ = false;
-    std::vector<Ref> hovered_;
+    std::vector<Ref> hovered_;  ///< under the pointer in the last frame, in creation order
 };
 
 }  // namespace qx

@@ -119,7 +119,7 @@ private:
     std::uint32_t last_id_ = 0;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;
-    std::vector<std::unique_ptr<Instance>> removed_;
+    std::vector<std::unique_ptr<Instance>> removed_;  ///< kept to the end of the frame
 
     Census census_;
     Roster everyone_;
