@@ -9,6 +9,8 @@
 
 namespace qx {
 
+class Canvas;
+
 /// What the platform shows over the game: message dialogs, one at a time, and the advert's panel. The game runs on
 /// behind them, and gets every press and key that they do not take. Positions are in GUI pixels.
 class Overlays {
@@ -34,6 +36,9 @@ private:
 
     Layout lay_out() const;
     void draw_dialog(Canvas& canvas) const;
+    void draw_ok_button(Canvas& canvas, const Box& button) const;
+    /// Covers the game while the video shows.
+    void draw_advert(Canvas& canvas) const;
 
     const StandInAds& ads_;
     FontId heading_font_;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/panel_colours.h"
-#include "runtime/canvas.h"
 #include "runtime/numbers.h"
 
 namespace qx {
@@ -35,22 +33,6 @@ std::vector<AdEvent> StandInAds::poll(double seconds) {
         if (event.result == AdResult::loaded) unit(event.format).loaded = true;
     }
     return std::exchange(results_, {});
-}
-
-void StandInAds::draw(Canvas& canvas, FontId font) const {
-    if (!showing()) return;
-    const Vec2 centre = canvas.view().centre();
-    const auto caption = [&](std::string_view text, double down, double height, Colour colour) {
-        const double scale = height / font->line_height;
-        canvas.text(text, centre + Vec2{0, down}, {font, {scale, scale}, 0, colour, 1, Align::centre, VAlign::middle});
-    };
-    canvas.rectangle(canvas.view(), {.colour = panel_colour::line, .alpha = 0.9});
-    canvas.rectangle(Box::around(centre, {483, 273}), {.colour = panel_colour::idle});
-    canvas.rectangle(Box::around(centre, {480, 270}), {.colour = panel_colour::panel});
-    caption("Advert break", -90, 110, panel_colour::text);
-    caption("Your reward comes in " + to_text(std::ceil(seconds_left_)), 30, 48, panel_colour::accent);
-    canvas.bar(Box::around(centre + Vec2{0, 140}, {360, 8}), 100 * (1 - seconds_left_ / video_seconds),
-               {panel_colour::idle, panel_colour::accent, panel_colour::accent});
 }
 
 void StandInAds::report(AdResult result, AdFormat format) {

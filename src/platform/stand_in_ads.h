@@ -3,13 +3,10 @@
 #include <array>
 
 #include "runtime/ad_network.h"
-#include "runtime/assets.h"
 
 namespace qx {
 
-class Canvas;
-
-/// Takes the place of an ad network. Its video is a plain panel, and its banner draws nothing.
+/// Takes the place of an ad network. Its video is a plain panel, which `Overlays` draws, and its banner draws nothing.
 class StandInAds final : public AdNetwork {
 public:
     static constexpr double video_seconds = 3;
@@ -25,8 +22,8 @@ public:
 
     bool test_device() const { return test_device_; }
     bool showing() const { return seconds_left_ > 0; }
-    /// Covers the GUI pass with the panel while it shows.
-    void draw(Canvas& canvas, FontId font) const;
+    /// Of the video that is showing.
+    double seconds_left() const { return seconds_left_; }
 
     // For tests of what the game does when the network lets it down.
     bool loads_fail = false;
