@@ -22,6 +22,10 @@ fs::path to_path(std::string_view utf8) {
     return std::u8string(utf8.begin(), utf8.end());
 }
 
+fs::path in_folder(std::string_view folder, std::string_view name) {
+    return to_path(folder) / to_path(name);
+}
+
 #ifdef _WIN32
 
 std::FILE* open_for_writing(const fs::path& path) {
@@ -74,33 +78,37 @@ bool replace(const fs::path& from, const fs::path& to) {
 
 #endif
 
-}  // namespace
-
-std::optional<std::string> read_file(std::string_view path) {
+std::optional<std::string> read_whole(const fs::path& path) {
     std::error_code error;
-    const auto size = fs::file_size(to_path(path), error);
+    const auto size = fs::file_size(path, error);
     if (error) return std::nullopt;
     std::string bytes(size, '\0');
-    std::ifstream file(to_path(path), std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
     return bytes;
 }
 
+}  // namespace
+
+std::optional<std::string> read_file(std::string_view path) {
+    return read_whole(to_path(path));
+}
+
 bool FolderFiles::exists(std::string_view name) const {
     std::error_code error;
-    return is_plain(name) && fs::exists(to_path(folder_) / to_path(name), error);
+    return is_plain(name) && fs::exists(in_folder(folder_, name), error);
 }
 
 std::optional<std::string> FolderFiles::read(std::string_view name) const {
     if (!is_plain(name)) return std::nullopt;
-    return read_file(folder_ + '/' + std::string(name));
+    return read_whole(in_folder(folder_, name));
 }
 
 bool FolderFiles::write(std::string_view name, std::string_view bytes) {
     if (!is_plain(name)) return false;
     std::error_code error;
     fs::create_directories(to_path(folder_), error);
-    std::FILE* file = open_for_writing(to_path(folder_) / to_path(name));
+    std::FILE* file = open_for_writing(in_folder(folder_, name));
     if (!file) return false;
     const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const bool flushed = flush_to_disk(file);
@@ -108,13 +116,13 @@ bool FolderFiles::write(std::string_view name, std::string_view bytes) {
 }
 
 bool FolderFiles::rename(std::string_view from, std::string_view to) {
-    return is_plain(from) && is_plain(to) && replace(to_path(folder_) / to_path(from), to_path(folder_) / to_path(to));
+    return is_plain(from) && is_plain(to) && replace(in_folder(folder_, from), in_folder(folder_, to));
 }
 
 bool FolderFiles::remove(std::string_view name) {
     if (!is_plain(name)) return false;
     std::error_code error;
-    if (fs::remove(to_path(folder_) / to_path(name), error)) flush_folder(to_path(folder_));
+    if (fs::remove(in_folder(folder_, name), error)) flush_folder(to_path(folder_));
     return !error;
 }
 
