@@ -20,11 +20,20 @@ public:
     void restart() { restart(rate_); }
 
 private:
+    /// The frames over which the rate is being measured.
+    struct Sample {
+        int frames = 0;
+        double seconds = 0;
+    };
+
+    void pace(double now);
+    double measure(double now);
+    void count_for_rate(double seconds);
+
     double due_ = 0;
     std::optional<double> last_frame_;
     int rate_ = FrameTime::nominal_rate;
-    int sampled_frames_ = 0;
-    double sampled_seconds_ = 0;
+    Sample sample_;
 };
 
 }  // namespace qx
