@@ -19,6 +19,13 @@ Vec2 logical_point(const Sprite& sprite, Vec2 uv) {
     return Vec2{uv.x * sprite.size.x, uv.y * sprite.size.y} - sprite.origin;
 }
 
+/// Where a logical point of the sprite lies in the frame's texels. A point off the frame is held to its edge.
+Vec2 texel_under(const AtlasFrame& place, Vec2 logical) {
+    const Vec2 inside = logical - place.logical.top_left();
+    return {place.texels.left + place.texels.width() * std::clamp(inside.x / place.logical.width(), 0.0, 1.0),
+            place.texels.top + place.texels.height() * std::clamp(inside.y / place.logical.height(), 0.0, 1.0)};
+}
+
 /// Room pixels to a logical pixel of its sprite, judged by the first triangle.
 double stretch(const Mesh& mesh) {
     const auto area = [](Vec2 a, Vec2 b, Vec2 c) { return Transform{{}, b - a, c - a}.magnification(); };
@@ -65,12 +72,9 @@ void Atlas::draw(Batch& batch, const Mesh& mesh, const Transform& plane) {
     const Page& source = page(place.page);
     batch.use(source);
     add_triangles(batch, mesh.vertices, [&](const MeshVertex& vertex) {
-        const Vec2 inside = logical_point(sprite, vertex.uv) - place.logical.top_left();
-        const double x =
-            place.texels.left + place.texels.width() * std::clamp(inside.x / place.logical.width(), 0.0, 1.0);
-        const double y =
-            place.texels.top + place.texels.height() * std::clamp(inside.y / place.logical.height(), 0.0, 1.0);
-        return SDL_Vertex{point(plane(vertex.position)), tint(vertex.colour, vertex.alpha), source.uv(x, y)};
+        const Vec2 texel = texel_under(place, logical_point(sprite, vertex.uv));
+        return SDL_Vertex{point(plane(vertex.position)), tint(vertex.colour, vertex.alpha),
+                          source.uv(texel.x, texel.y)};
     });
 }
 

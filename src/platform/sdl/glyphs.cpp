@@ -34,6 +34,30 @@ SDL_Rect ink_of(const SDL_Surface& surface) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+/// Of a clear margin of two texels one is drawn, so that edges fade out and neighbours stay out.
+constexpr int glyph_margin = 2;
+
+/// The ink of a glyph's surface amid its clear margin.
+std::vector<Uint32> with_margin(const SDL_Surface& surface, const SDL_Rect& ink) {
+    const int width = ink.w + 2 * glyph_margin;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width * (ink.h + 2 * glyph_margin)), clear_white);
+    for (int y = 0; y < ink.h; ++y) {
+        for (int x = 0; x < ink.w; ++x) {
+            pixels[(y + glyph_margin) * width + x + glyph_margin] |= pixel_at(surface, ink.x + x, ink.y + y);
+        }
+    }
+    return pixels;
+}
+
+/// Where the pen stands on the glyph's surface, which grows to hold a glyph that reaches left of the pen or above the
+/// ascent.
+SDL_Point pen_on_surface(TTF_Font* face, char32_t character) {
+    int left = 0;
+    int top = 0;
+    TTF_GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
+    return {std::max(-left, 0), std::max(TTF_FontAscent(face), top)};
+}
+
 }  // namespace
 
 Glyphs::Glyphs(SDL_Renderer* renderer, const AssetFolder& assets) : assets_(assets) {
@@ -95,22 +119,11 @@ Glyphs::Glyph Glyphs::render(Batch& batch, TTF_Font* face, char32_t character) {
     const SDL_Rect ink = surface ? ink_of(*surface) : SDL_Rect{};
     if (SDL_RectEmpty(&ink)) return {};
 
-    // Of a clear margin of two texels one is drawn, so that edges fade out and neighbours stay out.
-    constexpr int margin = 2;
-    const SDL_Rect slot = allot(batch, ink.w + 2 * margin, ink.h + 2 * margin);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(slot.w * slot.h), clear_white);
-    for (int y = 0; y < ink.h; ++y) {
-        for (int x = 0; x < ink.w; ++x) {
-            pixels[(y + margin) * slot.w + x + margin] |= pixel_at(*surface, ink.x + x, ink.y + y);
-        }
-    }
+    const SDL_Rect slot = allot(batch, ink.w + 2 * glyph_margin, ink.h + 2 * glyph_margin);
+    const std::vector<Uint32> pixels = with_margin(*surface, ink);
     SDL_UpdateTexture(page_.texture.get(), &slot, pixels.data(), slot.w * 4);
 
-    // The surface grows to hold a glyph that reaches left of the pen or above the ascent.
-    int left = 0;
-    int top = 0;
-    TTF_GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
-    const SDL_Point pen{std::max(-left, 0), std::max(TTF_FontAscent(face), top)};
+    const SDL_Point pen = pen_on_surface(face, character);
     return {{slot.x + 1.0, slot.y + 1.0, slot.x + slot.w - 1.0, slot.y + slot.h - 1.0},
             {ink.x - pen.x - 1.0, ink.y - pen.y - 1.0}};
 }

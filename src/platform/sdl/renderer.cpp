@@ -19,13 +19,8 @@ Renderer::Renderer(SDL_Renderer* renderer, const AssetFolder& assets, const Atla
     : renderer_(renderer), batch_(renderer), atlas_(renderer, assets, index), glyphs_(renderer, assets) {}
 
 void Renderer::render(const DrawList& frame, const DrawList& overlay) {
-    SDL_Point output{};
-    SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
     const Camera& camera = frame.camera;
-    const auto letterbox = Letterbox::fit(camera.port, {static_cast<double>(output.x), static_cast<double>(output.y)});
-    port_ = {whole(letterbox.corner.x), whole(letterbox.corner.y), 0, 0};
-    port_.w = output.x - 2 * port_.x;
-    port_.h = output.y - 2 * port_.y;
+    const Letterbox letterbox = fit_port(camera.port);
     if (SDL_RectEmpty(&port_)) return;
     hairline_ = std::max(hairline_gui_pixels * letterbox.scale, 1.0);
 
@@ -41,6 +36,16 @@ void Renderer::render(const DrawList& frame, const DrawList& overlay) {
     render_pass(frame.gui, frame.texts, gui);
     render_pass(overlay.gui, overlay.texts, gui);
     texture_switches_ = batch_.finish();
+}
+
+Letterbox Renderer::fit_port(Vec2 picture) {
+    SDL_Point output{};
+    SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+    const auto letterbox = Letterbox::fit(picture, {static_cast<double>(output.x), static_cast<double>(output.y)});
+    port_ = {whole(letterbox.corner.x), whole(letterbox.corner.y), 0, 0};
+    port_.w = output.x - 2 * port_.x;
+    port_.h = output.y - 2 * port_.y;
+    return letterbox;
 }
 
 void Renderer::render_pass(const std::vector<Draw>& draws, const std::vector<Text>& texts, const Transform& pass) {
@@ -79,15 +84,7 @@ void Renderer::draw(const MeshDraw& mesh) {
 // way needs only the blend modes that every renderer has.
 void Renderer::draw(const VeilBegin& veil) {
     batch_.blend(SDL_BLENDMODE_ADD);
-    const SDL_Point size{port_.w / light_map_shrink + 1, port_.h / light_map_shrink + 1};
-    if (size.x != light_map_size_.x || size.y != light_map_size_.y) {
-        light_map_.reset(
-            require(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-                    "cannot make the light map"));
-        SDL_SetTextureBlendMode(light_map_.get(), SDL_BLENDMODE_MOD);
-        SDL_SetTextureScaleMode(light_map_.get(), SDL_ScaleModeLinear);
-        light_map_size_ = size;
-    }
+    fit_light_map();
     SDL_SetRenderTarget(renderer_, light_map_.get());
     const auto light = static_cast<std::uint32_t>(whole(255 * (1 - veil.darkness)));
     clear(Colour::rgb(light, light, light));
@@ -102,6 +99,17 @@ void Renderer::draw(const VeilEnd&) {
     const SDL_Rect cover{port_.x, port_.y, light_map_size_.x * light_map_shrink, light_map_size_.y * light_map_shrink};
     SDL_RenderCopy(renderer_, light_map_.get(), nullptr, &cover);
     plane_ = pass_;
+}
+
+void Renderer::fit_light_map() {
+    const SDL_Point size{port_.w / light_map_shrink + 1, port_.h / light_map_shrink + 1};
+    if (size.x == light_map_size_.x && size.y == light_map_size_.y) return;
+    light_map_.reset(
+        require(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                "cannot make the light map"));
+    SDL_SetTextureBlendMode(light_map_.get(), SDL_BLENDMODE_MOD);
+    SDL_SetTextureScaleMode(light_map_.get(), SDL_ScaleModeLinear);
+    light_map_size_ = size;
 }
 
 void Renderer::clear(Colour colour) {

@@ -19,6 +19,8 @@ public:
     const Atlas& atlas() const { return atlas_; }
 
 private:
+    /// Sets the port where the picture of that size fits the output, with bars where their shapes differ.
+    Letterbox fit_port(Vec2 picture);
     void render_pass(const std::vector<Draw>& draws, const std::vector<Text>& texts, const Transform& pass);
     void draw(const SpriteDraw& sprite);
     void draw(const TextDraw& text);
@@ -28,6 +30,8 @@ private:
     void draw(const MeshDraw& mesh);
     void draw(const VeilBegin& veil);
     void draw(const VeilEnd& veil);
+    /// Makes the light map anew if the port has changed its size.
+    void fit_light_map();
     void clear(Colour colour);
 
     SDL_Renderer* renderer_;
