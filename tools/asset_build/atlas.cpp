@@ -24,6 +24,25 @@ std::string page_set_of(const SpriteSource& sprite) {
     return sprite.group == "title" || sprite.group == "gui" ? sprite.group : "world";
 }
 
+/// By their names. Each keeps the sprites in their order.
+std::map<std::string, PageSet> page_sets(const std::vector<SpriteSource>& sprites,
+                                         const std::vector<fs::path>& strips) {
+    std::map<std::string, PageSet> sets;
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+        PageSet& set = sets[page_set_of(sprites[index])];
+        set.sprites.push_back(&sprites[index]);
+        set.strips.push_back(strips[index]);
+    }
+    return sets;
+}
+
+/// What the set's pages are made from: the recipe and the strips, each named by the cache after its own sources.
+std::string ingredients_of(const PageSet& set) {
+    std::string ingredients(recipe);
+    for (const fs::path& strip : set.strips) ingredients += strip.parent_path().filename();
+    return ingredients;
+}
+
 std::vector<std::vector<Cell>> cut_all(const PageSet& set) {
     constexpr int largest_frame = page_side - 8;  // leaves room for its border and the white block
     std::vector<std::vector<Cell>> cells(set.sprites.size());
@@ -62,27 +81,33 @@ std::string frame_record(const Cell& cell, Spot spot) {
                        cell.logical.left, cell.logical.top, cell.logical.right, cell.logical.bottom);
 }
 
-/// Leaves the pages as 0.png and so on, a line for each in pages.txt, and a line for each cell in frames.txt.
+/// The pages as 0.png and so on, and a line for each in pages.txt.
+void save_pages(const std::vector<Image>& pages, const fs::path& folder) {
+    in_parallel(pages.size(), [&](std::size_t page) { pages[page].save(folder / fmt::format("{}.png", page)); });
+    std::string lines;
+    for (const Image& page : pages)
+        lines += fmt::format("{0} {1} {2} {2}\n", page.width(), page.height(), white_centre);
+    write_file(folder / "pages.txt", lines);
+}
+
+/// A line for each cell in frames.txt, in the order of the sprites. `images` and `spots` are in the packing's order.
+void save_frames(const std::vector<std::vector<Cell>>& cells, const std::vector<const Image*>& images,
+                 const std::vector<Spot>& spots, const fs::path& folder) {
+    std::map<const Image*, Spot> spot_of;
+    for (std::size_t index = 0; index < images.size(); ++index) spot_of[images[index]] = spots[index];
+    std::string lines;
+    for (const auto& sprite_cells : cells) {
+        for (const Cell& cell : sprite_cells) lines += frame_record(cell, spot_of.at(&cell.image));
+    }
+    write_file(folder / "frames.txt", lines);
+}
+
 void make_pages(const PageSet& set, const fs::path& folder) {
     const auto cells = cut_all(set);
     const auto images = in_packing_order(set, cells);
     const Packing packing = pack(images);
-    in_parallel(packing.pages.size(),
-                [&](std::size_t page) { packing.pages[page].save(folder / fmt::format("{}.png", page)); });
-
-    std::string pages;
-    for (const Image& page : packing.pages) {
-        pages += fmt::format("{0} {1} {2} {2}\n", page.width(), page.height(), white_centre);
-    }
-    write_file(folder / "pages.txt", pages);
-
-    std::map<const Image*, Spot> spots;
-    for (std::size_t index = 0; index < images.size(); ++index) spots[images[index]] = packing.spots[index];
-    std::string frames;
-    for (const auto& sprite_cells : cells) {
-        for (const Cell& cell : sprite_cells) frames += frame_record(cell, spots.at(&cell.image));
-    }
-    write_file(folder / "frames.txt", frames);
+    save_pages(packing.pages, folder);
+    save_frames(cells, images, packing.spots, folder);
 }
 
 /// Joins the page sets, each of which counts its pages from 0, into one atlas.
@@ -132,22 +157,10 @@ private:
 }  // namespace
 
 void write_atlas(const std::vector<SpriteSource>& sprites, const Cache& cache, const fs::path& folder) {
-    const std::vector<fs::path> strips = render_strips(sprites, cache);
-    std::map<std::string, PageSet> sets;
-    for (std::size_t index = 0; index < sprites.size(); ++index) {
-        PageSet& set = sets[page_set_of(sprites[index])];
-        set.sprites.push_back(&sprites[index]);
-        set.strips.push_back(strips[index]);
-    }
-
     AtlasWriter atlas(folder);
-    for (const auto& entry : sets) {
-        const PageSet& set = entry.second;
-        std::string ingredients(recipe);
-        for (const fs::path& strip : set.strips) ingredients += strip.parent_path().filename();
-        atlas.add(entry.first, set, cache.entry("pages-" + entry.first, ingredients, [&](const fs::path& made) {
-            make_pages(set, made);
-        }));
+    for (const auto& [name, set] : page_sets(sprites, render_strips(sprites, cache))) {
+        const auto make = [&](const fs::path& made) { make_pages(set, made); };
+        atlas.add(name, set, cache.entry("pages-" + name, ingredients_of(set), make));
     }
     atlas.finish();
 }
