@@ -53,22 +53,25 @@ void cut_to_length(const SoundSource& sound, const fs::path& samples) {
     fs::resize_file(samples, std::lround(std::min(seconds, sound.seconds) * sample_rate) * bytes_per_instant);
 }
 
+/// Leaves sound.ogg in the folder.
+void render_into(const SoundSource& sound, const fs::path& folder) {
+    const fs::path samples = folder / "sound.raw";
+    const std::string rate = std::to_string(sample_rate);
+    run_program(
+        {"csound", "--nodisplays", "--messagelevel=0", "--format=raw:short", "--nchnls=2", "--sample-rate=" + rate,
+         "--env:INCDIR=" + fs::absolute(sound.file).parent_path().string(), "-o", samples, sound.file},
+        sound.file);
+    cut_to_length(sound, samples);
+    run_program({"oggenc", "--quiet", "--raw", "--raw-rate=" + rate, "--quality=5", "--serial=1", "-o",
+                 folder / "sound.ogg", samples},
+                sound.file);
+    fs::remove(samples);
+}
+
 fs::path render(const SoundSource& sound, const Cache& cache) {
-    const auto make = [&](const fs::path& folder) {
-        const fs::path samples = folder / "sound.raw";
-        const std::string rate = std::to_string(sample_rate);
-        run_program(
-            {"csound", "--nodisplays", "--messagelevel=0", "--format=raw:short", "--nchnls=2", "--sample-rate=" + rate,
-             "--env:INCDIR=" + fs::absolute(sound.file).parent_path().string(), "-o", samples, sound.file},
-            sound.file);
-        cut_to_length(sound, samples);
-        run_program({"oggenc", "--quiet", "--raw", "--raw-rate=" + rate, "--quality=5", "--serial=1", "-o",
-                     folder / "sound.ogg", samples},
-                    sound.file);
-        fs::remove(samples);
-    };
-    return cache.entry(sound.name, std::string(recipe) + text_with_references(sound.file, included_files), make) /
-           "sound.ogg";
+    const std::string ingredients = std::string(recipe) + text_with_references(sound.file, included_files);
+    const auto make = [&](const fs::path& folder) { render_into(sound, folder); };
+    return cache.entry(sound.name, ingredients, make) / "sound.ogg";
 }
 
 }  // namespace

@@ -14,6 +14,14 @@ namespace {
 
 constexpr std::string_view recipe = "strip 1\n";
 
+/// None if the text holds anything else.
+std::vector<double> numbers_in(const std::string& text) {
+    std::istringstream stream(text);
+    std::vector<double> numbers;
+    for (double number = 0; stream >> number;) numbers.push_back(number);
+    return stream.eof() ? numbers : std::vector<double>{};
+}
+
 /// The attributes of a sprite's root element. Each is taken once, so that a misspelt one is left over.
 class Attributes {
 public:
@@ -37,6 +45,28 @@ public:
         return node ? node.mapped() : otherwise;
     }
 
+    double take_number(const std::string& name, const std::string& otherwise) {
+        return take_numbers(name, otherwise, 1, "a number")[0];
+    }
+
+    double take_positive(const std::string& name, const std::string& otherwise) {
+        constexpr std::string_view wanted = "a plain number above 0";
+        const double number = take_numbers(name, otherwise, 1, wanted)[0];
+        require(number > 0, name, wanted);
+        return number;
+    }
+
+    Vec2 take_point(const std::string& name, Vec2 otherwise) {
+        const auto numbers = take_numbers(name, fmt::format("{} {}", otherwise.x, otherwise.y), 2, "'X Y'");
+        return {numbers[0], numbers[1]};
+    }
+
+    bool take_flag(const std::string& name) {
+        const std::string flag = take(name, "no");
+        require(flag == "yes" || flag == "no", name, "'yes' or 'no'");
+        return flag == "yes";
+    }
+
     void require(bool sound, const std::string& name, std::string_view wanted) const {
         if (!sound) throw AssetError(file_, fmt::format("{} must be {}", name, wanted));
     }
@@ -48,24 +78,23 @@ public:
     }
 
 private:
+    std::vector<double> take_numbers(const std::string& name, const std::string& otherwise, std::size_t count,
+                                     std::string_view wanted) {
+        auto numbers = numbers_in(take(name, otherwise));
+        require(numbers.size() == count, name, wanted);
+        return numbers;
+    }
+
     static std::string as_text(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
 
     fs::path file_;
     std::map<std::string, std::string> values_;
 };
 
-/// None if the text holds anything else.
-std::vector<double> numbers_in(const std::string& text) {
-    std::istringstream stream(text);
-    std::vector<double> numbers;
-    for (double number = 0; stream >> number;) numbers.push_back(number);
-    return stream.eof() ? numbers : std::vector<double>{};
-}
-
-double take_positive(Attributes& root, const std::string& name, const std::string& otherwise) {
-    const auto numbers = numbers_in(root.take(name, otherwise));
-    root.require(numbers.size() == 1 && numbers[0] > 0, name, "a plain number above 0");
-    return numbers[0];
+int take_frame_count(Attributes& root) {
+    const double frames = root.take_positive("data-frames", "1");
+    root.require(frames == std::floor(frames) && frames < 1000, "data-frames", "a whole number below 1000");
+    return static_cast<int>(frames);
 }
 
 Shape take_shape(Attributes& root, const SpriteSource& sprite) {
@@ -121,27 +150,13 @@ int SpriteSource::texel_height(int level) const {
 SpriteSource read_sprite(const fs::path& file) {
     Attributes root(file);
     SpriteSource sprite{.file = file, .name = file.stem(), .group = file.parent_path().filename()};
-
-    const double frames = take_positive(root, "data-frames", "1");
-    root.require(frames == std::floor(frames) && frames < 1000, "data-frames", "a whole number below 1000");
-    sprite.frames = static_cast<int>(frames);
-    sprite.size = {take_positive(root, "width", "") / frames, take_positive(root, "height", "")};
-    sprite.density = take_positive(root, "data-density", "4");
-
-    const auto origin =
-        numbers_in(root.take("data-origin", fmt::format("{} {}", sprite.size.x / 2, sprite.size.y / 2)));
-    root.require(origin.size() == 2, "data-origin", "'X Y'");
-    sprite.origin = {origin[0], origin[1]};
+    sprite.frames = take_frame_count(root);
+    sprite.size = {root.take_positive("width", "") / sprite.frames, root.take_positive("height", "")};
+    sprite.density = root.take_positive("data-density", "4");
+    sprite.origin = root.take_point("data-origin", sprite.size / 2);
     sprite.shape = take_shape(root, sprite);
-
-    const auto speed = numbers_in(root.take("data-speed", "0"));
-    root.require(speed.size() == 1, "data-speed", "a number");
-    sprite.speed = speed[0];
-
-    const std::string tiles = root.take("data-tiles", "no");
-    root.require(tiles == "yes" || tiles == "no", "data-tiles", "'yes' or 'no'");
-    sprite.tiles = tiles == "yes";
-
+    sprite.speed = root.take_number("data-speed", "0");
+    sprite.tiles = root.take_flag("data-tiles");
     root.reject_the_rest();
     return sprite;
 }
