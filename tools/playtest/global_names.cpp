@@ -1,8 +1,8 @@
-#include "global_names.h"
+#include "playtest/global_names.h"
 
 #include <algorithm>
 
-namespace qx {
+namespace qx::playtest {
 namespace {
 
 struct NamedGlobal {
@@ -58,4 +58,4 @@ std::optional<GlobalMember> find_global(std::string_view name) {
     return found->member;
 }
 
-}  // namespace qx
+}  // namespace qx::playtest

@@ -7,11 +7,11 @@
 
 #include "model/globals.h"
 
-namespace qx {
+namespace qx::playtest {
 
 using GlobalMember = std::variant<bool Globals::*, int Globals::*, double Globals::*, std::string Globals::*>;
 
 /// The global of that name, if it holds a flag, a number or a text.
 std::optional<GlobalMember> find_global(std::string_view name);
 
-}  // namespace qx
+}  // namespace qx::playtest

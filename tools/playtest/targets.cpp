@@ -60,15 +60,19 @@ struct Field {
     std::optional<Place> (*find)(Instance&);
 };
 
-#define FIELD(Record, name) \
-    { #name, member < Record, &Record::name> }
+// clang-format off
+#define FIELD(Record, name) {#name, member<Record, &Record::name>}
 constexpr Field fields[] = {
-    FIELD(Instance, selected),          FIELD(HumanRecord, human_hp),   FIELD(HumanRecord, infected),
-    FIELD(HumanRecord, turnintozombie), FIELD(HumanRecord, AIactivate), FIELD(ZombieRecord, zombie_health),
-    FIELD(VehicleRecord, VehicleHP),    FIELD(VehicleRecord, occupied), FIELD(VehicleRecord, Driving),
-    FIELD(ObstacleRecord, wall_health), {"zoom_level", zoom},
+    FIELD(Instance, selected),
+    FIELD(HumanRecord, human_hp), FIELD(HumanRecord, infected), FIELD(HumanRecord, turnintozombie),
+    FIELD(HumanRecord, AIactivate),
+    FIELD(ZombieRecord, zombie_health),
+    FIELD(VehicleRecord, VehicleHP), FIELD(VehicleRecord, occupied), FIELD(VehicleRecord, Driving),
+    FIELD(ObstacleRecord, wall_health),
+    {"zoom_level", zoom},
 };
 #undef FIELD
+// clang-format on
 
 const Property* find_property(std::string_view name) {
     const auto* found = std::ranges::find(properties, name, &Property::name);
