@@ -51,16 +51,12 @@ private:
     std::string body_;
 };
 
-}  // namespace
+using SheetsByGroup = std::map<std::string, std::vector<Sheet>>;
 
-void write_sheets(const std::vector<SpriteSource>& sprites, const Cache& cache, const fs::path& folder) {
-    fs::remove_all(folder);
-    const fs::path drafts = folder / "drafts";
-    fs::create_directories(drafts);
-
-    // An SVG may show only the pictures that lie beside it.
-    const std::vector<fs::path> strips = render_strips(sprites, cache);
-    std::map<std::string, std::vector<Sheet>> groups;
+/// An SVG may show only the pictures that lie beside it, so the strips are copied to the drafts.
+SheetsByGroup lay_out_sheets(const std::vector<SpriteSource>& sprites, const std::vector<fs::path>& strips,
+                             const fs::path& drafts) {
+    SheetsByGroup groups;
     for (std::size_t index = 0; index < sprites.size(); ++index) {
         const SpriteSource& sprite = sprites[index];
         const fs::path strip = sprite.name + ".png";
@@ -68,7 +64,11 @@ void write_sheets(const std::vector<SpriteSource>& sprites, const Cache& cache, 
         std::vector<Sheet>& sheets = groups[sprite.group];
         if (sheets.empty() || !sheets.back().add(sprite, strip)) sheets.emplace_back().add(sprite, strip);
     }
+    return groups;
+}
 
+/// Each as GROUP-1.png and so on.
+void render_sheets(const SheetsByGroup& groups, const fs::path& drafts, const fs::path& folder) {
     const fs::path draft = drafts / "sheet.svg";
     for (const auto& [group, sheets] : groups) {
         int number = 0;
@@ -77,6 +77,15 @@ void write_sheets(const std::vector<SpriteSource>& sprites, const Cache& cache, 
             run_program({"rsvg-convert", "--output", folder / fmt::format("{}-{}.png", group, ++number), draft}, draft);
         }
     }
+}
+
+}  // namespace
+
+void write_sheets(const std::vector<SpriteSource>& sprites, const Cache& cache, const fs::path& folder) {
+    fs::remove_all(folder);
+    const fs::path drafts = folder / "drafts";
+    fs::create_directories(drafts);
+    render_sheets(lay_out_sheets(sprites, render_strips(sprites, cache), drafts), drafts, folder);
     fs::remove_all(drafts);
 }
 

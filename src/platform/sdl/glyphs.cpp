@@ -88,6 +88,12 @@ void Glyphs::draw(Batch& batch, const Text& text, const Transform& pass) {
     const Vec2 texel = Vec2{font.stretch, 1} * (font.em / size);
     const auto in_pixels = [texel](Vec2 texels) { return Vec2{texels.x * texel.x, texels.y * texel.y}; };
     const SDL_Color colour = tint(style.colour, style.alpha);
+    const auto put = [&](char32_t character, Vec2 pen) {
+        const Glyph& glyph = find(batch, font, size, character);
+        const Vec2 corner = pen + in_pixels(glyph.corner);
+        batch.picture(page_, glyph.texels, plane, Box::between(corner, corner + in_pixels(glyph.texels.size())),
+                      colour);
+    };
 
     std::string_view rest = text.characters;
     double baseline = aligned_corner(text_size(rest, font), style.align, style.valign).y + font.ascent;
@@ -96,12 +102,7 @@ void Glyphs::draw(Batch& batch, const Text& text, const Transform& pass) {
         Vec2 pen{aligned_corner(text_size(line, font), style.align, style.valign).x, baseline};
         while (!line.empty()) {
             const char32_t character = take_character(line);
-            if (character > U' ') {
-                const Glyph& glyph = find(batch, font, size, character);
-                const Vec2 corner = pen + in_pixels(glyph.corner);
-                batch.picture(page_, glyph.texels, plane, Box::between(corner, corner + in_pixels(glyph.texels.size())),
-                              colour);
-            }
+            if (character > U' ') put(character, pen);
             pen.x += advance(character, font);
         }
     }
