@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
+
+#include <random>
 
 #include "asset_build/atlas.h"
 #include "asset_build/packing.h"
@@ -38,7 +39,7 @@ protected:
                 static_cast<int>(frame.texels.top + from_corner.y / frame.logical.height() * frame.texels.height()));
     }
 
-    const fs::path root = fs::temp_directory_path() / ("quarantix-assets-" + std::to_string(getpid()));
+    const fs::path root = fs::temp_directory_path() / ("quarantix-assets-" + std::to_string(std::random_device{}()));
     const Cache cache{root / "cache"};
 };
 
