@@ -12,7 +12,7 @@ namespace {
 /// What comes out of two seconds of a tone: the loudest sample of all, and the loudest of the last tenth.
 std::pair<float, float> peaks(Limiter& limiter, float amplitude) {
     std::vector<float> samples(4 * 44100);
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = amplitude * std::sin(static_cast<float>(i) / 40);
+    for (std::size_t at = 0; at < samples.size(); ++at) samples[at] = amplitude * std::sin(static_cast<float>(at) / 40);
     limiter.process(samples);
     return {std::ranges::max(samples), std::ranges::max(std::span(samples).last(samples.size() / 10))};
 }

@@ -37,8 +37,8 @@ double stretch(const Mesh& mesh) {
 
 template <class ToVertex>
 void add_triangles(Batch& batch, const std::vector<MeshVertex>& vertices, ToVertex to_vertex) {
-    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
-        batch.triangle({to_vertex(vertices[i]), to_vertex(vertices[i + 1]), to_vertex(vertices[i + 2])});
+    for (std::size_t first = 0; first + 2 < vertices.size(); first += 3) {
+        batch.triangle({to_vertex(vertices[first]), to_vertex(vertices[first + 1]), to_vertex(vertices[first + 2])});
     }
 }
 

@@ -42,7 +42,9 @@ void Batch::triangle(const std::array<SDL_Vertex, 3>& corners) {
     if (in_software_ && !suits_software(corners)) {
         const auto& [a, b, c] = corners;
         const std::array<SDL_Vertex, 3> inner{halfway(a, b), halfway(b, c), halfway(c, a)};
-        for (std::size_t i = 0; i < 3; ++i) triangle({corners[i], inner[i], inner[(i + 2) % 3]});
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            triangle({corners[corner], inner[corner], inner[(corner + 2) % 3]});
+        }
         return triangle(inner);
     }
     const int first = make_room();

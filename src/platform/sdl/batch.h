@@ -43,8 +43,8 @@ inline SDL_Color tint(Colour colour, double alpha) {
             static_cast<Uint8>(std::lrint(std::clamp(alpha, 0.0, 1.0) * 255))};
 }
 
-inline SDL_FPoint point(Vec2 v) {
-    return {static_cast<float>(v.x), static_cast<float>(v.y)};
+inline SDL_FPoint point(Vec2 at) {
+    return {static_cast<float>(at.x), static_cast<float>(at.y)};
 }
 
 /// Gathers triangles and hands them to SDL in one call for each run of one texture.
