@@ -26,6 +26,13 @@ std::string save_folder(const char* name) {
     return path.get();
 }
 
+/// The sprite's first frame, with its origin for the hot spot; none for no sprite.
+SDL_Cursor* cursor_of(const Atlas& atlas, SpriteId sprite) {
+    if (!sprite) return nullptr;
+    const Surface picture = atlas.cut_out(*sprite, 1);
+    return SDL_CreateColorCursor(picture.get(), static_cast<int>(sprite->origin.x), static_cast<int>(sprite->origin.y));
+}
+
 }  // namespace
 
 Shell::Shell(const Branding& branding)
@@ -103,9 +110,7 @@ void Shell::hide_keyboard() {
 void Shell::set_cursor(SpriteId sprite) {
     if (sprite == cursor_sprite_) return;
     cursor_sprite_ = sprite;
-    cursor_.reset(sprite ? SDL_CreateColorCursor(window_.renderer().atlas().cut_out(*sprite, 1).get(),
-                                                 static_cast<int>(sprite->origin.x), static_cast<int>(sprite->origin.y))
-                         : nullptr);
+    cursor_.reset(cursor_of(window_.renderer().atlas(), sprite));
     SDL_SetCursor(cursor_ ? cursor_.get() : SDL_GetDefaultCursor());
 }
 
