@@ -19,29 +19,24 @@ struct Property {
     void (*set)(Instance&, double);
 };
 
+// clang-format off
 constexpr Property properties[] = {
-    {"x", [](const Instance& it) { return it.position().x; },
-     [](Instance& it, double x) {
-         it.move_to({x, it.position().y});
-     }},
-    {"y", [](const Instance& it) { return it.position().y; },
-     [](Instance& it, double y) {
-         it.move_to({it.position().x, y});
-     }},
-    {"speed", [](const Instance& it) { return it.speed(); }, [](Instance& it, double speed) { it.set_speed(speed); }},
-    {"direction", [](const Instance& it) { return it.direction(); },
-     [](Instance& it, double degrees) { it.set_direction(degrees); }},
-    {"image_angle", [](const Instance& it) { return it.image_angle(); },
-     [](Instance& it, double degrees) { it.set_image_angle(degrees); }},
+    {"x",            [](const Instance& it) { return it.position().x; },
+                     [](Instance& it, double x) { it.move_to({x, it.position().y}); }},
+    {"y",            [](const Instance& it) { return it.position().y; },
+                     [](Instance& it, double y) { it.move_to({it.position().x, y}); }},
+    {"speed",        [](const Instance& it) { return it.speed(); },
+                     [](Instance& it, double speed) { it.set_speed(speed); }},
+    {"direction",    [](const Instance& it) { return it.direction(); },
+                     [](Instance& it, double degrees) { it.set_direction(degrees); }},
+    {"image_angle",  [](const Instance& it) { return it.image_angle(); },
+                     [](Instance& it, double degrees) { it.set_image_angle(degrees); }},
     {"image_xscale", [](const Instance& it) { return it.scale().x; },
-     [](Instance& it, double x) {
-         it.set_scale({x, it.scale().y});
-     }},
+                     [](Instance& it, double x) { it.set_scale({x, it.scale().y}); }},
     {"image_yscale", [](const Instance& it) { return it.scale().y; },
-     [](Instance& it, double y) {
-         it.set_scale({it.scale().x, y});
-     }},
+                     [](Instance& it, double y) { it.set_scale({it.scale().x, y}); }},
 };
+// clang-format on
 
 template <class Record, auto Member>
 std::optional<Place> member(Instance& instance) {
