@@ -12,7 +12,7 @@ int main(int /*argc*/, char** /*argv*/) {
     constexpr const char* name = "Quarantix";
     try {
         sdl::Shell shell({.name = name, .icon = spr_windowicon, .heading_font = Titlebuttons, .text_font = GUImenu});
-        Game game(catalogue(), shell, SDL_GetPerformanceCounter());
+        Game game(catalogue(), shell, sdl::Shell::seed());
         game.start();
         shell.run(game);
         return EXIT_SUCCESS;

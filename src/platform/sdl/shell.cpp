@@ -83,6 +83,10 @@ void Shell::take_events(EventTranslator& translator, Vec2 port) {
     }
 }
 
+std::uint64_t Shell::seed() {
+    return SDL_GetPerformanceCounter();
+}
+
 System Shell::system() const {
     return std::string_view(SDL_GetPlatform()) == "Android" ? System::android : System::windows;
 }

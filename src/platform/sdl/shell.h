@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/folder_files.h"
 #include "platform/frame_clock.h"
 #include "platform/overlays.h"
@@ -27,6 +29,9 @@ public:
 
     /// Returns when the game quits or its window is closed.
     void run(Engine& game);
+
+    /// Differs from one run to the next, so that no two games go alike.
+    static std::uint64_t seed();
 
     System system() const override;
     Vec2 display_size() const override { return window_.display_size(); }
