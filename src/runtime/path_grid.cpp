@@ -23,12 +23,16 @@ int clamped(double cells, int count) {
 }
 
 /// A landmark is measured once the searches going near its place have expanded one cell in this many. Measuring it
-/// costs about three times as much, which a group ordered there soon makes up.
+/// costs about twice as much, which a group ordered there soon makes up.
 constexpr std::size_t cells_per_expansion = 8;
 /// A landmark serves the goals this near it. Its bounds are looser by twice their distance from it.
 constexpr double landmark_reach = 4;
 /// Above the rounding of a sum of steps, so that no shortest way is taken for a longer one.
 constexpr double slack = 1e-6;
+
+constexpr int band_of(double distance) {
+    return static_cast<int>(distance);
+}
 
 }  // namespace
 
@@ -186,40 +190,58 @@ bool PathGrid::landmark_serves(Cell goal) const {
 void PathGrid::measure_landmark(Cell origin) {
     landmark_.cell = origin;
     std::vector<double>& distances = landmark_.distances;
-    distances.assign(free_.size(), infinity);
-    const auto band_of = [](double distance) { return static_cast<std::size_t>(distance); };
-    const auto file = [&](Cell cell, double distance) {
-        // A cell that stays in its band is filed there already, and reads its distance when it comes up.
-        const bool changes_band = distances[cell] == infinity || band_of(distance) != band_of(distances[cell]);
-        distances[cell] = distance;
-        if (!changes_band) return;
-        if (band_of(distance) >= bands_.size()) bands_.resize(band_of(distance) + 1);
-        bands_[band_of(distance)].push_back(cell);
-    };
-
-    std::array<Cell, steps.size()> offsets{};
-    std::array<double, steps.size()> lengths{};
-    for (std::size_t slot = 0; slot < steps.size(); ++slot) {
-        offsets[slot] = offset_of(steps[slot]);
-        lengths[slot] = steps[slot].x != 0 && steps[slot].y != 0 ? std::numbers::sqrt2 : 1;
-    }
-    file(origin, 0);
-    for (std::size_t band = 0; band < bands_.size(); ++band) {
-        for (std::size_t next = 0; next < bands_[band].size(); ++next) {
-            const Cell cell = bands_[band][next];
-            const double distance = distances[cell];
-            if (band_of(distance) != band) continue;  // it has been filed in a nearer band since
-            // A cell's runs tell which steps it may take: none into a blocked cell, nor past a blocked corner.
-            const Runs& runs = nodes_[cell].runs;
-            for (std::size_t slot = 0; slot < steps.size(); ++slot) {
-                const Cell neighbour = cell + offsets[slot];
-                if (runs[slot] != 0 && distance + lengths[slot] < distances[neighbour]) {
-                    file(neighbour, distance + lengths[slot]);
-                }
-            }
+    // A blocked cell starts at no distance, so that no step improves on it and none goes into it.
+    distances.resize(free_.size());
+    std::ranges::transform(free_, distances.begin(), [](std::uint8_t free) { return free != 0 ? infinity : 0; });
+    distances[origin] = 0;
+    bands_[0].push_back(origin);
+    // No step leads past the band after next, which stays empty until this one is taken.
+    for (int band = 0; !bands_[0].empty() || !bands_[1].empty(); ++band) {
+        for (const Cell cell : bands_[0]) {
+            // One that has come nearer since it was filed here has been taken in its nearer band.
+            if (band_of(distances[cell]) == band) step_from(cell, band);
         }
-        bands_[band].clear();
+        bands_[0].clear();
+        std::ranges::rotate(bands_, bands_.begin() + 1);
     }
+}
+
+/// Steps from a cell of the band to its neighbours.
+inline void PathGrid::step_from(Cell cell, int band) {
+    std::vector<double>& distances = landmark_.distances;
+    const double distance = distances[cell];
+    const auto step = [&](Cell neighbour, double through) {
+        if (through < distances[neighbour]) come_nearer(neighbour, through, band);
+    };
+    const double straight = distance + 1;
+    const double diagonal = distance + std::numbers::sqrt2;
+    const Cell up = -stride_;
+    const Cell down = stride_;
+    step(cell + up, straight);
+    step(cell - 1, straight);
+    step(cell + 1, straight);
+    step(cell + down, straight);
+    // A diagonal step cuts no blocked corner.
+    const bool left = free(cell - 1);
+    const bool right = free(cell + 1);
+    if (free(cell + up)) {
+        if (left) step(cell + up - 1, diagonal);
+        if (right) step(cell + up + 1, diagonal);
+    }
+    if (free(cell + down)) {
+        if (left) step(cell + down - 1, diagonal);
+        if (right) step(cell + down + 1, diagonal);
+    }
+}
+
+/// Files a cell that a step from the band has brought nearer, one or two bands on.
+void PathGrid::come_nearer(Cell cell, double distance, int band) {
+    double& known = landmark_.distances[cell];
+    // One that stays in its band is filed there already, and reads its distance when it comes up.
+    const int reached = band_of(distance);
+    const bool filed = known < reached + 1;
+    known = distance;
+    if (!filed) bands_[reached - band].push_back(cell);
 }
 
 /// Bounds the search by the landmark, if that serves the goal. Otherwise the search counts towards a landmark where
@@ -238,7 +260,7 @@ void PathGrid::bound_search(Cell start, Cell goal) {
     if (!bounded_) return;
     goal_from_landmark_ = landmark_.distances[goal];
     // A blocked start has no distance from the landmark, and its search no bound.
-    longest_way_ = landmark_.distances[start] + goal_from_landmark_ + slack;
+    longest_way_ = free(start) ? landmark_.distances[start] + goal_from_landmark_ + slack : infinity;
 }
 
 /// A way through the cell is at least its cost so far and the difference of the cell's and the goal's distances from

@@ -63,7 +63,7 @@ private:
         Cell from = nowhere;
         double cost = 0;
     };
-    /// The distances from one cell to all others; infinite to those it cannot reach.
+    /// The distances from one cell to all others: infinite to those it cannot reach, none to blocked ones.
     struct Landmark {
         Cell cell = nowhere;
         std::vector<double> distances;
@@ -108,6 +108,8 @@ private:
     bool search(Cell start, Cell goal);
     bool landmark_serves(Cell goal) const;
     void measure_landmark(Cell origin);
+    void step_from(Cell cell, int band);
+    void come_nearer(Cell cell, double distance, int band);
     void bound_search(Cell start, Cell goal);
     bool off_every_shortest_way(Cell cell, double cost) const;
     void expand(const Candidate& candidate, Place goal);
@@ -131,8 +133,9 @@ private:
 
     Landmark landmark_;
     Demand demand_;
-    std::vector<std::vector<Cell>> bands_;  ///< the landmark's open cells, a band for each unit of distance
-    bool bounded_ = false;                  ///< whether the landmark bounds the running search
+    /// The landmark's open cells, in bands one unit of distance wide: the band being taken, the next and the one after.
+    std::array<std::vector<Cell>, 3> bands_;
+    bool bounded_ = false;  ///< whether the landmark bounds the running search
     double goal_from_landmark_ = 0;
     double longest_way_ = infinity;  ///< what the running search's shortest way cannot exceed
 };
