@@ -1,4 +1,5 @@
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ int main(int count, char** values) try {
     std::cout << tally.frames << " frames, " << tally.rooms.size() << " rooms, " << tally.kinds.size() << " kinds, "
               << tally.saves << " files saved, " << tally.loads << " loads, slowest frame " << tally.slowest_frame
               << " s\n";
+    for (const Room room : all_rooms) {
+        if (!tally.rooms.contains(room.name)) throw std::runtime_error("never reached " + std::string(room.name));
+    }
 } catch (const std::exception& fault) {
     std::cerr << fault.what() << '\n';
     return 1;
