@@ -199,7 +199,9 @@ TEST(RandomScenes, AGroupPlansTheWaysItsUnitsWouldAlone) {
         group.set_obstacles(obstacles);
         for (int unit = 0; unit < 150; ++unit) {
             const Vec2 start = random.point({0, 0, side, side});
-            const Vec2 goal = random.point(Box::around(tap, {6, 6}));
+            // Half go to the tap itself. Where the distances are measured from a unit's very goal, the bound leaves
+            // nothing to spare, and an error in them shows.
+            const Vec2 goal = random.one_in(2) ? tap : random.point(Box::around(tap, {6, 6}));
             PathGrid alone({side, side}, cell_size);
             alone.set_obstacles(obstacles);
             ASSERT_EQ(group.plan(start, goal), alone.plan(start, goal))
