@@ -6,6 +6,7 @@ int main(int argc, char** argv) {
     qx::bench::add_frame_measures();
     qx::bench::add_loading_measures();
     qx::bench::add_rendering_measures();
+    qx::bench::add_stall_measures();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

@@ -15,5 +15,6 @@ benchmark::internal::Benchmark* add(const std::string& name, Measure measure, Va
 void add_frame_measures();
 void add_loading_measures();
 void add_rendering_measures();
+void add_stall_measures();
 
 }  // namespace qx::bench

@@ -18,6 +18,10 @@ void outbreak(Town& town, int units) {
     town.scatter({kind::civilian, kind::zombie}, units, whole_town);
 }
 
+void horde(Town& town, int units) {
+    town.scatter({kind::zombie}, units, whole_town);
+}
+
 void firefight(Town& town, int units) {
     muster(town, units / 10, whole_town);
     town.scatter({kind::zombie}, units - units / 10, whole_town);

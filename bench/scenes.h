@@ -7,6 +7,8 @@ namespace qx::bench {
 
 /// Half civilians and half zombies, mixed, all over the map.
 void outbreak(Town& town, int units);
+/// Zombies alone, all over the map.
+void horde(Town& town, int units);
 /// A tenth soldiers and police who act by themselves, among zombies.
 void firefight(Town& town, int units);
 /// A fifth humans, half of them armed, behind a wall with one door. Zombies stand all around it.

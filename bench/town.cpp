@@ -57,15 +57,22 @@ void Town::look(Vec2 centre, double zoom) {
 
 FrameTimes Town::run(int frames) {
     std::vector<double> times(frames);
+    double worst = -1;
+    Frame worst_frame = 0;
     for (double& milliseconds : times) {
         const std::clock_t start = std::clock();
         game.step();
         game.audio.take_commands();
         game.draw(picture);
         milliseconds = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        if (milliseconds > worst) {
+            worst = milliseconds;
+            worst_frame = game.world.frame();
+        }
     }
     std::ranges::sort(times);
-    return {std::reduce(times.begin(), times.end()) / frames, times[(frames * 99 - 1) / 100], times.back()};
+    return {std::reduce(times.begin(), times.end()) / frames, times[(frames * 99 - 1) / 100], times.back(),
+            worst_frame};
 }
 
 std::string Town::fingerprint() const {
