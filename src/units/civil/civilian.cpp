@@ -195,8 +195,12 @@ void Civilian::repopulate() const {
 }
 
 void Civilian::mark_for_hazmat() const {
-    if (global().screening && infected && near_hazmat() && !screened()) create_here(kind::attackinfectedcivilian);
+    mark_for_screening();
     mark_for_eradication();
+}
+
+void Civilian::mark_for_screening() const {
+    if (global().screening && infected && near_hazmat() && !screened()) create_here(kind::attackinfectedcivilian);
 }
 
 void Civilian::refresh_look() {

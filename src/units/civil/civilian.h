@@ -34,6 +34,9 @@ protected:
     virtual void general_tick();
     virtual void upkeep_tick();
     virtual void meet_block(Instance& block);
+    /// Calls the hazmats' fire onto him: on the infected only under screening, on anyone under eradicate.
+    virtual void mark_for_hazmat() const;
+    void mark_for_screening() const;
 
     void take_infect_tool();
     void settle();
@@ -70,7 +73,6 @@ private:
     void repopulate() const;
     void flee_raiders();
     void run_from_nearest(Kind foes);
-    void mark_for_hazmat() const;
     void refresh_look();
 
     void sicken(double frames);

@@ -43,6 +43,9 @@ protected:
         if (spend_spin(3)) set_image_angle(image_angle() + about_face());
     }
 
+    /// Screening finds him as it finds any civilian, but he never calls the fire of eradicate onto himself.
+    void mark_for_hazmat() const override { mark_for_screening(); }
+
 private:
     bool lineofsight_ = false;
 };

@@ -171,13 +171,15 @@ TEST(Hits, BlastsSnowballsAndBorders) {
     EXPECT_GT(heading(cop.direction()).x, 0.7);
 }
 
-TEST(Marks, EradicateMarksPoliceAndCiviliansButNoMilitia) {
-    for (const auto& [who, marked] :
-         {std::pair{kind::cop, true}, {kind::civilian, true}, {kind::civilianmilitia, false}}) {
+TEST(Marks, EradicateMarksPoliceAndWalkingCiviliansButNoMilitiaOrStandingCivilians) {
+    for (const auto& [who, marked] : {std::pair{kind::cop, true},
+                                      {kind::civilian, true},
+                                      {kind::civilianmilitia, false},
+                                      {kind::civilianstandstill, false}}) {
         Stage stage;
         stage.global.eradicate = true;
         stage.beside(stage.human(who), kind::hazmat, 80);
-        EXPECT_EQ(stage.frames_to_next(kind::attackall, 60) > 0, marked);
+        EXPECT_EQ(stage.frames_to_next(kind::attackall, 60) > 0, marked) << name_of(who);
     }
 }
 
