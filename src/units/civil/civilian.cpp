@@ -212,17 +212,17 @@ void Civilian::refresh_look() {
 }
 
 void Civilian::meet_zombie() {
-    if (global().pause) return;
     if (chancetorun_) end_path();
     chancetorun_ = false;
     turnintozombie = true;
 
+    // A bite in pause still hurts and infects, but draws no blood and starts no countdown.
     const bool from_afar = global().zoomed_out();
     if (from_afar || !within(kind::attackinfectedcivilian, 8)) {
         human_hp -= from_afar ? 5 : 1;
         infected = true;
     }
-    if (infected && !screened()) {
+    if (infected && !screened() && !global().pause) {
         bleed_from_bite();
         if (icanbeinfected_) sicken(random().real(360, 7200));
     }

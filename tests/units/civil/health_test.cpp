@@ -11,7 +11,7 @@ HumanRecord& medic_beside(Stage& stage, const Instance& patient, bool treating =
     return medic;
 }
 
-TEST(Bite, CostsHealthByKindAndZoomButNeverInPause) {
+TEST(Bite, CostsHealthByKindAndZoomAndInPauseOnlyCivilians) {
     struct Case {
         Kind victim;
         double zoom;
@@ -27,8 +27,8 @@ TEST(Bite, CostsHealthByKindAndZoomButNeverInPause) {
                              {kind::civilian, 1, false, false, 1},
                              {kind::civilian, 1, true, false, 0},
                              {kind::civilian, 1.05, false, false, 5},
-                             {kind::civilian, 1, false, true, 0},
-                             {kind::civilian, 1.05, false, true, 0}}) {
+                             {kind::civilian, 1, false, true, 1},
+                             {kind::civilian, 1.05, false, true, 5}}) {
         Stage stage;
         stage.global.zoom_level = each.zoom;
         stage.global.pause = each.paused;
@@ -39,6 +39,19 @@ TEST(Bite, CostsHealthByKindAndZoomButNeverInPause) {
         stage.run();
         EXPECT_EQ(before - victim.human_hp, each.loss) << name_of(each.victim) << " at " << each.zoom;
         EXPECT_EQ(victim.infected, each.loss > 0);
+    }
+}
+
+TEST(Bite, InPauseACivilianIsBittenButHisCountdownWaits) {
+    for (const Kind who : {kind::civilian, kind::civilianstandstill}) {
+        Stage stage;
+        stage.global.pause = true;
+        auto& civilian = stage.human(who);
+        stage.beside(civilian, kind::zombie, -1);
+        stage.run(10);
+        EXPECT_EQ(civilian.human_hp, 90) << name_of(who);
+        stage.game.world.destroy_all(kind::zombie);
+        EXPECT_EQ(stage.frames_to_next(kind::zombie, 7300), -1) << name_of(who);
     }
 }
 
