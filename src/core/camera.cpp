@@ -35,7 +35,8 @@ public:
 
     void on_update() override {
         double& zoom = global().zoom_level;
-        zoom = std::clamp(snapped(zoom + coarse_step * input().wheel()), closest, maxview);
+        const Input::Wheel wheel = input().wheel();
+        zoom = std::clamp(snapped(zoom + coarse_step * (wheel.down - wheel.up)), closest, maxview);
 
         const Vec2 growth = (reference_size_ * zoom - camera().size) * easing;
         camera().size += growth;

@@ -49,7 +49,8 @@ void Input::touch_up(int slot) {
 }
 
 void Input::turn_wheel(int notches) {
-    queued_wheel_ += notches;
+    if (notches > 0) queued_wheel_.down = true;
+    if (notches < 0) queued_wheel_.up = true;
 }
 
 void Input::pinch(Gesture in_or_out) {
@@ -81,7 +82,7 @@ void Input::type(std::string_view text) {
 
 void Input::begin_frame(double seconds) {
     seconds_since_touch_tap_ += seconds;
-    wheel_ = std::exchange(queued_wheel_, 0);
+    wheel_ = std::exchange(queued_wheel_, {});
     gestures_.assign(queued_pinches_.begin(), queued_pinches_.end());
     queued_pinches_.clear();
     publish_keys();

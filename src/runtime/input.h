@@ -22,6 +22,11 @@ public:
         bool down = false;
         Vec2 position{};
     };
+    /// Which ways the wheel turned in a frame, however many notches each way.
+    struct Wheel {
+        bool down = false;  ///< towards the player, which zooms out
+        bool up = false;
+    };
 
     // What the platform or a test feeds in.
     void move_pointer(Vec2 to);
@@ -30,6 +35,7 @@ public:
     void touch_down(int slot, Vec2 at);
     void touch_move(int slot, Vec2 to);
     void touch_up(int slot);
+    /// Positive notches turn it down, towards the player.
     void turn_wheel(int notches);
     /// For a pinch that was recognised elsewhere; two touches make their own.
     void pinch(Gesture in_or_out);
@@ -48,8 +54,7 @@ public:
     bool pressed(MouseButton button = MouseButton::left) const { return state(button).pressed; }
     bool released(MouseButton button = MouseButton::left) const { return state(button).released; }
     bool held(MouseButton button = MouseButton::left) const { return state(button).held; }
-    /// Notches turned; positive is down, towards the player, and zooms out.
-    int wheel() const { return wheel_; }
+    Wheel wheel() const { return wheel_; }
     /// The mouse's left button counts as a touch in slot 0.
     Touch touch(int slot) const { return slot == 0 ? Touch{held() || touching_, pointer_} : second_touch_; }
     bool key_pressed(Key key) const { return state(key).pressed; }
@@ -113,7 +118,7 @@ private:
     std::vector<PointerEvent> pointer_events_;
     std::vector<KeyEvent> key_events_;
     std::vector<Gesture> queued_pinches_;
-    int queued_wheel_ = 0;
+    Wheel queued_wheel_{};
     double screen_scale_ = 1;
 
     Vec2 pointer_{};
@@ -122,7 +127,7 @@ private:
     std::vector<Key> keys_pressed_;
     std::vector<Gesture> gestures_;
     std::string typed_text_;
-    int wheel_ = 0;
+    Wheel wheel_{};
     bool touching_ = false;
     Touch second_touch_{};
 

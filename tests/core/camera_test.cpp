@@ -5,9 +5,11 @@ namespace qx {
 namespace {
 
 struct View : testing::Test, CoreScene {
-    void wheel(int notches) {
-        game.input.turn_wheel(notches);
-        run();
+    void wheel(int notches, int frames = 1) {
+        for (int frame = 0; frame < frames; ++frame) {
+            game.input.turn_wheel(notches);
+            run();
+        }
     }
     void pinch(Gesture in_or_out) {
         game.input.pinch(in_or_out);
@@ -27,16 +29,29 @@ TEST_F(View, TheWheelZoomsAboutTheCentreWithinLimits) {
     EXPECT_DOUBLE_EQ(game.camera.size.x, 1920 - (1920 - 384) * 0.2);
     for (int notch = 0; notch < 16; ++notch) wheel(1);
     EXPECT_EQ(global.zoom_level, 1);
-    wheel(99);
+    wheel(1, 10);
     EXPECT_EQ(global.zoom_level, 1.3);
-    wheel(-99);
+    wheel(-1, 30);
     run(100);
     EXPECT_NEAR(game.camera.size.x, 96, 0.01);
     EXPECT_NEAR(distance(game.camera.view().centre(), centre), 0, 0.01);
 
     open_roduza(rm_camp);
-    wheel(99);
+    wheel(1, 20);
     EXPECT_EQ(global.zoom_level, 1);
+}
+
+TEST_F(View, AFrameOfTheWheelIsOneStepHoweverManyNotchesItBrings) {
+    struct Case {
+        std::vector<int> turns;
+        double zoom;
+    };
+    for (const Case& each : {Case{{3}, 0.55}, {{-3}, 0.45}, {{1, 1}, 0.55}, {{2, -1}, 0.5}}) {
+        global.zoom_level = 0.5;
+        for (const int notches : each.turns) game.input.turn_wheel(notches);
+        run();
+        EXPECT_DOUBLE_EQ(global.zoom_level, each.zoom) << testing::PrintToString(each.turns);
+    }
 }
 
 TEST_F(View, APinchIsFineCloseInAndCoarseFarOutAndOnlyForAndroid) {
@@ -49,6 +64,10 @@ TEST_F(View, APinchIsFineCloseInAndCoarseFarOutAndOnlyForAndroid) {
     EXPECT_EQ(global.zoom_level, 1);
     pinch(Gesture::pinch_out);
     EXPECT_EQ(global.zoom_level, 0.95);
+
+    game.input.pinch(Gesture::pinch_out);
+    pinch(Gesture::pinch_out);
+    EXPECT_EQ(global.zoom_level, 0.93) << "every pinch of a frame counts";
 }
 
 TEST_F(View, TheBuildOffsetFollowsTheZoom) {

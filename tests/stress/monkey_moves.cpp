@@ -89,8 +89,13 @@ void Monkey::drag() {
 
 void Monkey::zoom() {
     if (system_ == System::windows) {
-        input().turn_wheel(random_.integer(-10, 10));
-        return run(2);
+        // The zoom takes one step a frame however far the wheel turns, so a hand turns it for a while.
+        const int notches = random_.integer(-10, 10);
+        for (int frames = random_.integer(1, 20); frames > 0; --frames) {
+            input().turn_wheel(notches);
+            run(1);
+        }
+        return run(1);
     }
     press(anywhere());
     input().touch_down(1, anywhere());

@@ -61,7 +61,7 @@ TEST_F(EventsTest, TwoFingersGetSlotsAndAThirdAndTheirMouseEchoDoNot) {
 TEST_F(EventsTest, TheWheelTurnedTowardsThePlayerCountsUp) {
     translator.translate({.wheel = {.type = SDL_MOUSEWHEEL, .y = -1}});
     input.begin_frame();
-    EXPECT_EQ(input.wheel(), 1);
+    EXPECT_TRUE(input.wheel().down && !input.wheel().up);
 }
 
 }  // namespace
