@@ -156,7 +156,7 @@ bool Unit::open_to_bite() {
 
 void Unit::suffer_bite() {
     if (infected_by_bites()) infect();
-    human_hp -= global().zoomed_out() ? Bite::damage_when_far : traits.bite.damage;
+    take_bite_wound();
     start_dripping();
     bleed_from_bite();
 }

@@ -108,6 +108,7 @@ protected:
     /// Whether a zombie's touch counts in this frame. It may taint the unit even where it does not.
     bool open_to_bite();
     void suffer_bite();
+    void take_bite_wound() { human_hp -= global().zoomed_out() ? Bite::damage_when_far : traits.bite.damage; }
     void start_dripping();
     /// For a kind that walls stop even under orders.
     void stop_at_wall(Instance& wall);

@@ -38,6 +38,15 @@ protected:
         Unit::human_fire_tick();
     }
 
+    void meet_zombie(Instance& zombie) override {
+        // Pause holds back his countdown, his drip and his blood, but not the wound nor the infection.
+        if (global().pause && !screened()) {
+            take_bite_wound();
+            infected = true;
+        }
+        Unit::meet_zombie(zombie);
+    }
+
     double& cooldown_against(Side side) override { return side == Side::zombies ? smgcooldown_ : cooldown_; }
 
 private:

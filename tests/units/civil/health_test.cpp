@@ -11,7 +11,7 @@ HumanRecord& medic_beside(Stage& stage, const Instance& patient, bool treating =
     return medic;
 }
 
-TEST(Bite, CostsHealthByKindAndZoomAndInPauseOnlyCivilians) {
+TEST(Bite, CostsHealthByKindZoomAndPause) {
     struct Case {
         Kind victim;
         double zoom;

@@ -72,17 +72,17 @@ TEST(RoduzaSoldier, TwoRescuersMakeOneFreshSoldierEvenOfADyingOne) {
 TEST(Forces, WhatBitesDoToEachKind) {
     const struct {
         Kind unit, zombie;
-        double health, bite;
+        double health, bite, paused_bite;
         bool infects, turns;
     } cases[] = {
-        {kind::military, kind::zombiemilitary, 300, 1.5, true, true},
-        {kind::militaryrifle, kind::zombiemilitary, 200, 1.5, true, true},
-        {kind::militarythrive, kind::zombiemilitary, 300, 1.5, true, false},
-        {kind::raiderbasic, kind::zombieraider, 250, 1.5, true, true},
-        {kind::medic, kind::zombiemedic, 300, 1, false, false},
-        {kind::swatelitesmg, kind::zombieswatelite, 250, 1, true, true},
-        {kind::swatelite, kind::zombieswatelite, 250, 0.5, false, false},
-        {kind::hazmat, kind::zombieswateliteflame, 250, 1, true, true},
+        {kind::military, kind::zombiemilitary, 300, 1.5, 0, true, true},
+        {kind::militaryrifle, kind::zombiemilitary, 200, 1.5, 0, true, true},
+        {kind::militarythrive, kind::zombiemilitary, 300, 1.5, 0, true, false},
+        {kind::raiderbasic, kind::zombieraider, 250, 1.5, 0, true, true},
+        {kind::medic, kind::zombiemedic, 300, 1, 0, false, false},
+        {kind::swatelitesmg, kind::zombieswatelite, 250, 1, 0, true, true},
+        {kind::swatelite, kind::zombieswatelite, 250, 0.5, 0, false, false},
+        {kind::hazmat, kind::zombieswateliteflame, 250, 1, 1, true, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(name_of(row.unit));
@@ -91,10 +91,11 @@ TEST(Forces, WhatBitesDoToEachKind) {
         const Ref ref = unit.ref();
         drill.global.pause = true;
         drill.passes_through(unit, kind::zombie);
-        EXPECT_FALSE(unit.infected);
+        EXPECT_EQ(unit.human_hp, row.health - row.paused_bite);
+        EXPECT_EQ(unit.infected, row.paused_bite > 0);
         drill.global.pause = false;
         drill.passes_through(unit, kind::zombie);
-        EXPECT_EQ(unit.human_hp, row.health - row.bite);
+        EXPECT_EQ(unit.human_hp, row.health - row.paused_bite - row.bite);
         EXPECT_EQ(unit.infected, row.infects);
 
         drill.run(10001);

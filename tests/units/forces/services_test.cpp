@@ -97,6 +97,23 @@ TEST(Hazmat, BurnsAMarkerInReachAndInSightWhateverTheMode) {
     }
 }
 
+TEST(Hazmat, APausedBiteWoundsAndInfectsButStartsNoTurnAndDrawsNoBlood) {
+    Drill drill;
+    drill.global.pause = true;
+    const auto& hazmat = drill.human(kind::hazmat);
+    drill.beside(hazmat, kind::zombie, -1);
+    drill.run(60);
+    EXPECT_EQ(hazmat.human_hp, 190);
+    EXPECT_TRUE(hazmat.infected);
+    EXPECT_EQ(drill.count(kind::humanblood1), 0);
+
+    drill.game.world.destroy_all(kind::zombie);
+    drill.global.pause = false;
+    drill.run(10001);
+    EXPECT_EQ(drill.count(kind::zombieswateliteflame) + drill.count(kind::zombieblood1), 0);
+    EXPECT_EQ(drill.count(kind::hazmat), 1);
+}
+
 TEST(EradicateMarker, LastsTwoSecondsOnItsHostAndGoesAtItsFirstCheckWithoutOne) {
     Drill drill;
     EXPECT_EQ(drill.frames_to_end(drill.create(kind::attackall), 200), 30);
