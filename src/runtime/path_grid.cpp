@@ -22,17 +22,17 @@ int clamped(double cells, int count) {
     return cells > 0 ? static_cast<int>(std::min<double>(cells, count)) : 0;
 }
 
-/// A landmark is measured once the searches going near its place have expanded one cell in this many. Measuring it
-/// costs about twice as much, which a group ordered there soon makes up.
+/// A landmark is measured once the searches going near its place, or passing it, have expanded one cell in this many.
+/// Measuring it costs about twice as much, which a group ordered there or a crowd going that way soon makes up.
 constexpr std::size_t cells_per_expansion = 8;
+/// A landmark is measured where the ways of a share this large of what the searches spent passed.
+constexpr std::size_t share_passing = 4;
 /// A landmark serves the goals this near it. Its bounds are looser by twice their distance from it.
 constexpr double landmark_reach = 4;
+/// So many landmarks are kept at once, and a new one takes the place of the oldest.
+constexpr std::size_t most_landmarks = 4;
 /// Above the rounding of a sum of steps, so that no shortest way is taken for a longer one.
 constexpr double slack = 1e-6;
-
-constexpr int band_of(double distance) {
-    return static_cast<int>(distance);
-}
 
 }  // namespace
 
@@ -101,8 +101,7 @@ double PathGrid::cost_between(Place from, Place to) {
 }
 
 void PathGrid::survey() {
-    landmark_.cell = nowhere;
-    demand_ = {};
+    forget_landmarks();
     label_regions();
     nodes_.resize(free_.size());
     for (const Step straight : {Step{1, 0}, Step{-1, 0}, Step{0, 1}, Step{0, -1}}) measure_runs(straight);
@@ -170,108 +169,133 @@ bool PathGrid::search(Cell start, Cell goal) {
     const Place end = place_of(goal);
     open_.restart(cost_between(place_of(start), end));
     reach(place_of(start), start, 0, 0, end);
-    while (!open_.empty()) {
+    std::size_t expansions = 0;
+    bool found = false;
+    while (!open_.empty() && !found) {
         const Candidate best = open_.take_best();
-        if (best.place.cell == goal) return true;
-        if (best.cost == nodes_[best.place.cell].cost) {
+        found = best.place.cell == goal;
+        if (!found && best.cost == nodes_[best.place.cell].cost) {
             expand(best, end);
-            if (!bounded_) ++demand_.expansions;
+            ++expansions;
         }
     }
-    return false;
+    if (bound_ == nullptr) note_demand(start, goal, found, expansions);
+    return found;
 }
 
-bool PathGrid::landmark_serves(Cell goal) const {
-    return landmark_.cell != nowhere && landmark_.distances[goal] <= landmark_reach;
+void PathGrid::forget_landmarks() {
+    landmarks_.clear();
+    forget_demand();
 }
 
-/// Dijkstra's search, with the open cells filed in bands one unit of distance wide. No step is shorter than that, so
-/// when a band comes up its cells are as near as they will get, and the order they are taken in does not matter.
+void PathGrid::forget_demand() {
+    demand_ = {};
+    std::ranges::fill(passes_, 0);
+}
+
+/// Of the landmarks that serve the search, the one by which its way is shortest. One serves the goals near it, and the
+/// searches whose start and goal it parts.
+const Landmark* PathGrid::landmark_for(Cell start, Cell goal) const {
+    const Landmark* best = nullptr;
+    double shortest = infinity;
+    for (const Landmark& landmark : landmarks_) {
+        const bool serves = landmark.distance(goal) <= landmark_reach || landmark.parts(start, goal);
+        const double by_it = landmark.distance(start) + landmark.distance(goal);
+        if (serves && (best == nullptr || by_it < shortest)) {
+            best = &landmark;
+            shortest = by_it;
+        }
+    }
+    return best;
+}
+
+/// A landmark is measured where the searches that none served have been going, once they have spent enough there, or
+/// else where most of what they have spent passed, once they have spent enough in all.
+void PathGrid::meet_demand(Cell goal) {
+    const std::size_t enough = free_.size() / cells_per_expansion;
+    const bool near = demand_.goal != nowhere && cost_between(place_of(demand_.goal), place_of(goal)) <= landmark_reach;
+    if (!near) {
+        demand_.goal = goal;
+        demand_.near_goal = 0;
+    }
+    if (demand_.near_goal >= enough) {
+        measure_landmark(demand_.goal);
+    } else if (demand_.all >= enough) {
+        const Cell busiest = demand_.busiest;
+        const bool passed = busiest != nowhere && passes_[busiest] * share_passing >= demand_.all;
+        const bool known = std::ranges::any_of(
+            landmarks_, [&](const Landmark& landmark) { return landmark.distance(busiest) <= Landmark::near; });
+        if (passed && !known) measure_landmark(busiest);
+    } else {
+        return;
+    }
+    forget_demand();
+    demand_.goal = goal;
+}
+
 void PathGrid::measure_landmark(Cell origin) {
-    landmark_.cell = origin;
-    std::vector<double>& distances = landmark_.distances;
-    // A blocked cell starts at no distance, so that no step improves on it and none goes into it.
-    distances.resize(free_.size());
-    std::ranges::transform(free_, distances.begin(), [](std::uint8_t free) { return free != 0 ? infinity : 0; });
-    distances[origin] = 0;
-    bands_[0].push_back(origin);
-    // No step leads past the band after next, which stays empty until this one is taken.
-    for (int band = 0; !bands_[0].empty() || !bands_[1].empty(); ++band) {
-        for (const Cell cell : bands_[0]) {
-            // One that has come nearer since it was filed here has been taken in its nearer band.
-            if (band_of(distances[cell]) == band) step_from(cell, band);
-        }
-        bands_[0].clear();
-        std::ranges::rotate(bands_, bands_.begin() + 1);
+    if (landmarks_.size() == most_landmarks) {
+        std::ranges::rotate(landmarks_, landmarks_.begin() + 1);
+    } else {
+        landmarks_.emplace_back();
     }
+    landmarks_.back().measure(origin, free_, stride_);
 }
 
-/// Steps from a cell of the band to its neighbours.
-inline void PathGrid::step_from(Cell cell, int band) {
-    std::vector<double>& distances = landmark_.distances;
-    const double distance = distances[cell];
-    const auto step = [&](Cell neighbour, double through) {
-        if (through < distances[neighbour]) come_nearer(neighbour, through, band);
+/// Counts what a search that no landmark served spent, and on the cells its way passed.
+void PathGrid::note_demand(Cell start, Cell goal, bool found, std::size_t expansions) {
+    demand_.all += expansions;
+    demand_.near_goal += expansions;
+    if (!found) return;
+    passes_.resize(free_.size());
+    const auto pass = [&](Cell cell) {
+        if (!in_doorway(cell)) return;
+        passes_[cell] += static_cast<std::uint32_t>(expansions);
+        if (passes_[cell] > passes_[demand_.busiest]) demand_.busiest = cell;
     };
-    const double straight = distance + 1;
-    const double diagonal = distance + std::numbers::sqrt2;
-    const Cell up = -stride_;
-    const Cell down = stride_;
-    step(cell + up, straight);
-    step(cell - 1, straight);
-    step(cell + 1, straight);
-    step(cell + down, straight);
-    // A diagonal step cuts no blocked corner.
-    const bool left = free(cell - 1);
-    const bool right = free(cell + 1);
-    if (free(cell + up)) {
-        if (left) step(cell + up - 1, diagonal);
-        if (right) step(cell + up + 1, diagonal);
+    for (Cell cell = goal; cell != start;) {
+        const Cell from = nodes_[cell].from;
+        const Cell step = offset_of(step_towards(from, cell));
+        for (; cell != from; cell -= step) pass(cell);
     }
-    if (free(cell + down)) {
-        if (left) step(cell + down - 1, diagonal);
-        if (right) step(cell + down + 1, diagonal);
-    }
+    pass(start);
 }
 
-/// Files a cell that a step from the band has brought nearer, one or two bands on.
-void PathGrid::come_nearer(Cell cell, double distance, int band) {
-    double& known = landmark_.distances[cell];
-    // One that stays in its band is filed there already, and reads its distance when it comes up.
-    const int reached = band_of(distance);
-    const bool filed = known < reached + 1;
-    known = distance;
-    if (!filed) bands_[reached - band].push_back(cell);
-}
-
-/// Bounds the search by the landmark, if that serves the goal. Otherwise the search counts towards a landmark where
-/// the searches before it have been going, if it goes near there too, and one is measured once they have spent enough.
-void PathGrid::bound_search(Cell start, Cell goal) {
-    if (!landmark_serves(goal)) {
-        const bool near =
-            demand_.goal != nowhere && cost_between(place_of(demand_.goal), place_of(goal)) <= landmark_reach;
-        if (!near) demand_ = {goal, 0};
-        if (demand_.expansions * cells_per_expansion >= free_.size()) {
-            measure_landmark(demand_.goal);
-            demand_ = {goal, 0};
+/// Whether walls close in on the cell from both sides, across or up and down, as near as a landmark's cells.
+bool PathGrid::in_doorway(Cell cell) const {
+    const auto closed = [&](Cell offset) {
+        for (int step = 1; step <= Landmark::near; ++step) {
+            if (!free(cell + offset * step)) return true;
         }
-    }
-    bounded_ = landmark_serves(goal);
-    if (!bounded_) return;
-    goal_from_landmark_ = landmark_.distances[goal];
-    // A blocked start has no distance from the landmark, and its search no bound.
-    longest_way_ = free(start) ? landmark_.distances[start] + goal_from_landmark_ + slack : infinity;
+        return false;
+    };
+    return (closed(1) && closed(-1)) || (closed(stride_) && closed(-stride_));
 }
 
-/// A way through the cell is at least its cost so far and the difference of the cell's and the goal's distances from
-/// the landmark. The shortest way is at most as long as the one by the landmark.
+/// Bounds the search by a landmark that serves it. If none does, the search counts towards a new one, which is
+/// measured once the searches before it have spent enough.
+void PathGrid::bound_search(Cell start, Cell goal) {
+    bound_ = landmark_for(start, goal);
+    if (bound_ == nullptr) {
+        meet_demand(goal);
+        bound_ = landmark_for(start, goal);
+    }
+    if (bound_ == nullptr) return;
+    goal_from_landmark_ = bound_->distance(goal);
+    goal_side_ = bound_->side(goal);
+    // A blocked start has no distance from the landmark, and its search no bound.
+    longest_way_ = free(start) ? bound_->distance(start) + goal_from_landmark_ + slack : infinity;
+}
+
+/// A way through the cell is at least its cost so far and the least length from there to the goal that the landmark
+/// shows. The shortest way is at most as long as the one by the landmark.
 ///
 /// Dropping the candidates that lie on no shortest way changes neither the order of the search nor the way it finds.
 /// Costs are sums of ones and square roots of two, so such a candidate's cost at a cell exceeds that of a shortest way
 /// there by far more than the rounding in `reach`, and cannot keep that way from the cell. Nor does it come up before
 /// the goal does by a shortest way. All it could have done is lead to more candidates of its kind.
 inline bool PathGrid::off_every_shortest_way(Cell cell, double cost) const {
-    return bounded_ && cost + std::abs(landmark_.distances[cell] - goal_from_landmark_) > longest_way_;
+    return bound_ != nullptr && cost + bound_->shortest_way(cell, goal_from_landmark_, goal_side_) > longest_way_;
 }
 
 inline void PathGrid::expand(const Candidate& candidate, Place goal) {

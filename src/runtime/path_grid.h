@@ -8,6 +8,7 @@
 
 #include "runtime/frontier.h"
 #include "runtime/geometry.h"
+#include "runtime/landmark.h"
 #include "runtime/route.h"
 
 namespace qx {
@@ -17,9 +18,10 @@ namespace qx {
 /// The search is A* over jump points: it leaps along straight and diagonal runs and stops only where an obstacle's
 /// corner opens a new way, so open ground costs next to nothing.
 ///
-/// When many searches go to one place, as a group ordered there does, the grid measures the distances from that place
-/// to every cell once. They show which cells can lie on no shortest way, and the searches leave those out. The ways
-/// found stay exactly those that a plain search finds.
+/// When many searches go to one place, as a group ordered there does, or pass one place, as a crowd does the doorway
+/// of a yard that it hunts in, the grid measures the distances from that place to every cell once: a landmark. They
+/// show which cells can lie on no shortest way, and the searches leave those out. The ways found stay exactly those
+/// that a plain search finds.
 class PathGrid {
 public:
     PathGrid(Vec2 room_size, double cell_size);
@@ -63,15 +65,12 @@ private:
         Cell from = nowhere;
         double cost = 0;
     };
-    /// The distances from one cell to all others: infinite to those it cannot reach, none to blocked ones.
-    struct Landmark {
-        Cell cell = nowhere;
-        std::vector<double> distances;
-    };
-    /// Where the latest searches that no landmark served have been going, and the expansions they have taken.
+    /// What the latest searches that no landmark served have spent: those going near where the latest went, and all.
     struct Demand {
         Cell goal = nowhere;
-        std::size_t expansions = 0;
+        std::size_t near_goal = 0;
+        std::size_t all = 0;
+        Cell busiest = nowhere;  ///< the cell that the ways of most of it passed
     };
     struct Candidate {
         double estimate = 0;
@@ -106,10 +105,13 @@ private:
     bool connected(Cell start, Cell goal) const;
 
     bool search(Cell start, Cell goal);
-    bool landmark_serves(Cell goal) const;
+    void forget_landmarks();
+    void forget_demand();
+    const Landmark* landmark_for(Cell start, Cell goal) const;
+    void meet_demand(Cell goal);
     void measure_landmark(Cell origin);
-    void step_from(Cell cell, int band);
-    void come_nearer(Cell cell, double distance, int band);
+    void note_demand(Cell start, Cell goal, bool found, std::size_t expansions);
+    bool in_doorway(Cell cell) const;
     void bound_search(Cell start, Cell goal);
     bool off_every_shortest_way(Cell cell, double cost) const;
     void expand(const Candidate& candidate, Place goal);
@@ -131,12 +133,13 @@ private:
     std::uint32_t searches_ = 0;
     Frontier<Candidate> open_;
 
-    Landmark landmark_;
+    std::vector<Landmark> landmarks_;  ///< the oldest first
     Demand demand_;
-    /// The landmark's open cells, in bands one unit of distance wide: the band being taken, the next and the one after.
-    std::array<std::vector<Cell>, 3> bands_;
-    bool bounded_ = false;  ///< whether the landmark bounds the running search
+    std::vector<std::uint32_t> passes_;  ///< for each cell, what the demand's ways that passed it spent
+
+    const Landmark* bound_ = nullptr;  ///< the landmark that bounds the running search, if one does
     double goal_from_landmark_ = 0;
+    int goal_side_ = 0;
     double longest_way_ = infinity;  ///< what the running search's shortest way cannot exceed
 };
 

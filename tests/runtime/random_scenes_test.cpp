@@ -186,26 +186,71 @@ std::vector<Box> town_blocks(Random& random, double side, int walls) {
     return obstacles;
 }
 
-/// A group ordered to one place plans many ways there, which the grid may share work between. Each must be the very
-/// way that the unit would have planned alone, among all those as short, so that a seeded game goes on as before.
+constexpr double side = 60 * cell_size;
+constexpr Box whole{0, 0, side, side};
+constexpr Vec2 tap{side * 0.8, side * 0.7};
+constexpr Box yard = Box::around({side * 0.45, side * 0.4}, {side * 0.2, side * 0.2});
+
+/// The yard's walls, with a doorway two to five cells wide in one of them.
+std::vector<Box> walled_yard(Random& random) {
+    constexpr double thickness = 1;
+    const double door = random.integer(2, 5) * cell_size;
+    const auto wall = [&](Vec2 from, Vec2 to) { return Box::between(from, to).grown(thickness); };
+    std::vector<Box> walls{
+        wall(yard.top_left(), {yard.right, yard.top}), wall({yard.left, yard.bottom}, {yard.right, yard.bottom}),
+        wall(yard.top_left(), {yard.left, yard.bottom}), wall({yard.right, yard.top}, {yard.right, yard.bottom})};
+    // The walls run from corner to corner, and the doorway is cut out of one of them.
+    Box& with_door = walls[random.integer(0, 3)];
+    const bool across = with_door.width() > with_door.height();
+    const double length = across ? with_door.width() : with_door.height();
+    const double at = random.real(cell_size, length - door - cell_size);
+    Box beyond = with_door;
+    if (across) {
+        beyond.left = with_door.left + at + door;
+        with_door.right = with_door.left + at;
+    } else {
+        beyond.top = with_door.top + at + door;
+        with_door.bottom = with_door.top + at;
+    }
+    walls.push_back(beyond);
+    return walls;
+}
+
+/// Where one of a group ordered to the tap plans its way. Half go to the tap itself: where the distances are measured
+/// from a unit's very goal, the bound leaves nothing to spare, and an error in them shows.
+std::pair<Vec2, Vec2> ordered(Random& random) {
+    return {random.point(whole), random.one_in(2) ? tap : random.point(Box::around(tap, {6, 6}))};
+}
+
+/// Where one of a crowd around the yard plans its way to prey inside, the goals spread and the ways all through the
+/// doorway. Now and then the prey plans its way out.
+std::pair<Vec2, Vec2> hunting(Random& random) {
+    Vec2 outside = yard.centre();
+    while (yard.contains(outside)) outside = random.point(yard.grown(8 * cell_size));
+    const Vec2 inside = random.point(yard);
+    return random.one_in(4) ? std::pair{inside, outside} : std::pair{outside, inside};
+}
+
+/// Many units plan their ways in one frame, and the grid may share work between them: a group ordered to one place,
+/// and a crowd whose ways pass one doorway. Each must be the very way that the unit would have planned alone, among
+/// all those as short, so that a seeded game goes on as before.
 TEST(RandomScenes, AGroupPlansTheWaysItsUnitsWouldAlone) {
-    constexpr double side = 60 * cell_size;
-    constexpr Vec2 tap{side * 0.8, side * 0.7};
     Random random(11);
     PathGrid group({side, side}, cell_size);
-    // The tap stays, and the walls change under it.
+    // The tap and the yard stay, and the walls change under them.
     for (int scene = 0; scene < 12 && !HasFailure(); ++scene) {
-        const std::vector<Box> obstacles = town_blocks(random, side, 4 * scene);
+        std::vector<Box> obstacles = town_blocks(random, side, 4 * scene);
+        std::ranges::copy(walled_yard(random), std::back_inserter(obstacles));
         group.set_obstacles(obstacles);
-        for (int unit = 0; unit < 150; ++unit) {
-            const Vec2 start = random.point({0, 0, side, side});
-            // Half go to the tap itself. Where the distances are measured from a unit's very goal, the bound leaves
-            // nothing to spare, and an error in them shows.
-            const Vec2 goal = random.one_in(2) ? tap : random.point(Box::around(tap, {6, 6}));
-            PathGrid alone({side, side}, cell_size);
-            alone.set_obstacles(obstacles);
-            ASSERT_EQ(group.plan(start, goal), alone.plan(start, goal))
-                << "scene " << scene << ", from " << start.x << ", " << start.y << " to " << goal.x << ", " << goal.y;
+        for (const auto trip : {ordered, hunting}) {
+            for (int unit = 0; unit < 150; ++unit) {
+                const auto [start, goal] = trip(random);
+                PathGrid alone({side, side}, cell_size);
+                alone.set_obstacles(obstacles);
+                ASSERT_EQ(group.plan(start, goal), alone.plan(start, goal))
+                    << "scene " << scene << ", from " << start.x << ", " << start.y << " to " << goal.x << ", "
+                    << goal.y;
+            }
         }
     }
 }

@@ -1,0 +1,108 @@
+#include "runtime/landmark.h"
+
+#include <algorithm>
+#include <numbers>
+#include <utility>
+
+#include "runtime/geometry.h"
+
+namespace qx {
+
+namespace {
+
+constexpr int band_of(double distance) {
+    return static_cast<int>(distance);
+}
+
+}  // namespace
+
+/// Dijkstra's search, with the open cells filed in bands one unit of distance wide. No step is shorter than that, so
+/// when a band comes up its cells are as near as they will get, and the order they are taken in does not matter.
+void Landmark::measure(Cell origin, std::span<const std::uint8_t> free, int stride) {
+    origin_ = origin;
+    free_ = free;
+    stride_ = stride;
+    // A blocked cell starts at no distance, so that no step improves on it and none goes into it.
+    marks_.resize(free.size());
+    std::ranges::transform(free, marks_.begin(), [](std::uint8_t open) { return Mark{open != 0 ? infinity : 0, 0}; });
+    marks_[origin].distance = 0;
+    bands_[0].push_back(origin);
+    // No step leads past the band after next, which stays empty until this one is taken.
+    for (int band = 0; !bands_[0].empty() || !bands_[1].empty(); ++band) {
+        for (const Cell cell : bands_[0]) {
+            // One that has come nearer since it was filed here has been taken in its nearer band.
+            if (band_of(marks_[cell].distance) == band) step_from(cell, band);
+        }
+        bands_[0].clear();
+        std::ranges::rotate(bands_, bands_.begin() + 1);
+    }
+    mark_sides();
+    free_ = {};
+}
+
+/// Steps from a cell of the band to its neighbours.
+inline void Landmark::step_from(Cell cell, int band) {
+    const double distance = marks_[cell].distance;
+    const auto step = [&](Cell neighbour, double through) {
+        if (through < marks_[neighbour].distance) come_nearer(neighbour, through, band);
+    };
+    const double straight = distance + 1;
+    const double diagonal = distance + std::numbers::sqrt2;
+    const Cell up = -stride_;
+    const Cell down = stride_;
+    step(cell + up, straight);
+    step(cell - 1, straight);
+    step(cell + 1, straight);
+    step(cell + down, straight);
+    // A diagonal step cuts no blocked corner.
+    const bool left = free(cell - 1);
+    const bool right = free(cell + 1);
+    if (free(cell + up)) {
+        if (left) step(cell + up - 1, diagonal);
+        if (right) step(cell + up + 1, diagonal);
+    }
+    if (free(cell + down)) {
+        if (left) step(cell + down - 1, diagonal);
+        if (right) step(cell + down + 1, diagonal);
+    }
+}
+
+/// Files a cell that a step from the band has brought nearer, one or two bands on.
+void Landmark::come_nearer(Cell cell, double distance, int band) {
+    double& known = marks_[cell].distance;
+    // One that stays in its band is filed there already, and reads its distance when it comes up.
+    const int reached = band_of(distance);
+    const bool filed = known < reached + 1;
+    known = distance;
+    if (!filed) bands_[reached - band].push_back(cell);
+}
+
+/// Each side is what straight steps join, once the cells near the landmark are taken out. A diagonal step can join
+/// no more, unless it passes between two of those.
+///
+/// The sides are filled a row's span at a time, each span seeding those that touch it in the rows above and below.
+void Landmark::mark_sides() {
+    std::vector<Cell>& seeds = bands_[0];
+    for (Cell first = 0; std::cmp_less(first, marks_.size()); ++first) {
+        if (!unclaimed(first)) continue;
+        seeds.push_back(first);
+        while (!seeds.empty()) {
+            Cell left = seeds.back();
+            seeds.pop_back();
+            if (!unclaimed(left)) continue;
+            while (unclaimed(left - 1)) --left;
+            Cell right = left;
+            for (; unclaimed(right); ++right) marks_[right].side = first;
+            for (const Cell row : {-stride_, stride_}) {
+                bool in_span = false;
+                for (Cell cell = left + row; cell < right + row; ++cell) {
+                    const bool open = unclaimed(cell);
+                    if (open && !in_span) seeds.push_back(cell);
+                    in_span = open;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace qx

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "runtime/geometry.h"
+
+namespace qx {
+
+/// The distances from one cell of a grid to all others, and the sides into which the cells near it part the rest.
+///
+/// The grid's cells are numbered row by row, `stride` to a row, with a blocked rim so that no step needs a bounds test.
+/// Steps go to the eight neighbours, a diagonal one only where both cells beside it are free.
+///
+/// The distances bound the length of any way: from one cell to another it is at least the difference of their
+/// distances, and at most their sum. Where the cells near the landmark close a doorway, a way between its two sides
+/// passes them, and is at least the sum less twice their distance.
+class Landmark {
+public:
+    using Cell = int;
+
+    /// Cells this near it part the rest into sides. A wider doorway does not part them.
+    static constexpr int near = 4;
+
+    /// Dijkstra's search from the origin, and then the sides.
+    void measure(Cell origin, std::span<const std::uint8_t> free, int stride);
+
+    Cell cell() const { return origin_; }
+    /// Infinite to a cell it cannot reach, and none to a blocked one.
+    double distance(Cell cell) const { return marks_[cell].distance; }
+    /// Whether every way between the cells passes near the landmark.
+    bool parts(Cell one, Cell other) const { return side(one) != side(other) && side(one) != 0 && side(other) != 0; }
+
+    /// The least length of a way from the cell to one whose distance and side are given.
+    double shortest_way(Cell from, double to_distance, int to_side) const {
+        const Mark mark = marks_[from];
+        const bool parted = mark.side != to_side && mark.side != 0 && to_side != 0;
+        return parted ? mark.distance + to_distance - parting_margin : std::abs(mark.distance - to_distance);
+    }
+    /// No side for a cell near the landmark, a blocked one or one it cannot reach.
+    int side(Cell cell) const { return marks_[cell].side; }
+
+private:
+    struct Mark {
+        double distance = 0;
+        int side = 0;
+    };
+
+    /// A diagonal step may pass between two cells near the landmark, from one side to the other, without entering
+    /// either. It then leaves a cell one step further out.
+    static constexpr double parting_margin = 2 * (near + 1);
+
+    void step_from(Cell cell, int band);
+    void come_nearer(Cell cell, double distance, int band);
+    void mark_sides();
+    bool free(Cell cell) const { return free_[cell] != 0; }
+    /// Not near the landmark, nor blocked, nor out of its reach, and on no side yet.
+    bool unclaimed(Cell cell) const {
+        const Mark& mark = marks_[cell];
+        return mark.side == 0 && mark.distance > near && mark.distance != infinity;
+    }
+
+    Cell origin_ = 0;
+    std::span<const std::uint8_t> free_;  ///< the grid's, while it is being measured
+    int stride_ = 0;
+    std::vector<Mark> marks_;
+    /// The open cells, in bands one unit of distance wide: the band being taken, the next and the one after.
+    std::array<std::vector<Cell>, 3> bands_;
+};
+
+}  // namespace qx
