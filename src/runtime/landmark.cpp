@@ -80,29 +80,35 @@ void Landmark::come_nearer(Cell cell, double distance, int band) {
 /// Each side is what straight steps join, once the cells near the landmark are taken out. A diagonal step can join
 /// no more, unless it passes between two of those.
 ///
-/// The sides are filled a row's span at a time, each span seeding those that touch it in the rows above and below.
+/// Row by row, a cell joins the side of the one before it or of the one above it, and where those differ they are
+/// found to be one. Each side is then known by the least of the numbers it was given.
 void Landmark::mark_sides() {
-    std::vector<Cell>& seeds = bands_[0];
-    for (Cell first = 0; std::cmp_less(first, marks_.size()); ++first) {
-        if (!unclaimed(first)) continue;
-        seeds.push_back(first);
-        while (!seeds.empty()) {
-            Cell left = seeds.back();
-            seeds.pop_back();
-            if (!unclaimed(left)) continue;
-            while (unclaimed(left - 1)) --left;
-            Cell right = left;
-            for (; unclaimed(right); ++right) marks_[right].side = first;
-            for (const Cell row : {-stride_, stride_}) {
-                bool in_span = false;
-                for (Cell cell = left + row; cell < right + row; ++cell) {
-                    const bool open = unclaimed(cell);
-                    if (open && !in_span) seeds.push_back(cell);
-                    in_span = open;
-                }
-            }
+    std::vector<int>& same_as = joined_;
+    same_as.assign(1, 0);
+    const auto root = [&](int side) {
+        while (same_as[side] != side) side = same_as[side] = same_as[same_as[side]];
+        return side;
+    };
+    for (Mark& mark : marks_) {
+        if (mark.distance <= near || mark.distance == infinity) continue;
+        const Cell cell = static_cast<Cell>(&mark - marks_.data());
+        const int before = marks_[cell - 1].side;
+        const int above = marks_[cell - stride_].side;
+        if (before == 0 && above == 0) {
+            mark.side = static_cast<int>(same_as.size());
+            same_as.push_back(mark.side);
+        } else if (before != 0 && above != 0 && before != above) {
+            const int one = root(before);
+            const int other = root(above);
+            same_as[std::max(one, other)] = std::min(one, other);
+            mark.side = before;
+        } else {
+            mark.side = std::max(before, above);
         }
     }
+    // Each side's number is given after those of the sides it joins, so one pass settles them all.
+    for (int& side : same_as) side = same_as[side];
+    for (Mark& mark : marks_) mark.side = same_as[mark.side];
 }
 
 }  // namespace qx

@@ -23,7 +23,7 @@ public:
     using Cell = int;
 
     /// Cells this near it part the rest into sides. A wider doorway does not part them.
-    static constexpr int near = 4;
+    static constexpr int near = 3;
 
     /// Dijkstra's search from the origin, and then the sides.
     void measure(Cell origin, std::span<const std::uint8_t> free, int stride);
@@ -57,11 +57,6 @@ private:
     void come_nearer(Cell cell, double distance, int band);
     void mark_sides();
     bool free(Cell cell) const { return free_[cell] != 0; }
-    /// Not near the landmark, nor blocked, nor out of its reach, and on no side yet.
-    bool unclaimed(Cell cell) const {
-        const Mark& mark = marks_[cell];
-        return mark.side == 0 && mark.distance > near && mark.distance != infinity;
-    }
 
     Cell origin_ = 0;
     std::span<const std::uint8_t> free_;  ///< the grid's, while it is being measured
@@ -69,6 +64,7 @@ private:
     std::vector<Mark> marks_;
     /// The open cells, in bands one unit of distance wide: the band being taken, the next and the one after.
     std::array<std::vector<Cell>, 3> bands_;
+    std::vector<int> joined_;  ///< for each number a side was given, a number of a side it joins, and none lower
 };
 
 }  // namespace qx
