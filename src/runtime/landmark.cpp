@@ -36,8 +36,28 @@ void Landmark::measure(Cell origin, std::span<const std::uint8_t> free, int stri
         bands_[0].clear();
         std::ranges::rotate(bands_, bands_.begin() + 1);
     }
+    reach_ = reach_across();
+    parting_margin_ = 2 * (reach_ + 1);
     mark_sides();
     free_ = {};
+}
+
+/// Out to the walls across the doorway, the nearer way round if walls close in both across and up and down.
+int Landmark::reach_across() const {
+    int reach = near;
+    for (const Cell offset : {1, stride_}) {
+        const int one_way = free_run(offset);
+        const int other_way = free_run(-offset);
+        if (one_way < near && other_way < near) reach = std::min(reach, std::max(one_way, other_way));
+    }
+    return reach;
+}
+
+/// The free cells in a row from the origin, up to `near`.
+int Landmark::free_run(Cell offset) const {
+    int run = 0;
+    while (run < near && free(origin_ + offset * (run + 1))) ++run;
+    return run;
 }
 
 /// Steps from a cell of the band to its neighbours.
@@ -90,7 +110,7 @@ void Landmark::mark_sides() {
         return side;
     };
     for (Mark& mark : marks_) {
-        if (mark.distance <= near || mark.distance == infinity) continue;
+        if (mark.distance <= reach_ || mark.distance == infinity) continue;
         const Cell cell = static_cast<Cell>(&mark - marks_.data());
         const int before = marks_[cell - 1].side;
         const int above = marks_[cell - stride_].side;

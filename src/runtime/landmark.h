@@ -18,11 +18,13 @@ namespace qx {
 /// The distances bound the length of any way: from one cell to another it is at least the difference of their
 /// distances, and at most their sum. Where the cells near the landmark close a doorway, a way between its two sides
 /// passes them, and is at least the sum less twice their distance.
+///
+/// In a doorway, the cells near the landmark are those out to the walls across it; elsewhere those within `near`.
 class Landmark {
 public:
     using Cell = int;
 
-    /// Cells this near it part the rest into sides. A wider doorway does not part them.
+    /// Walls this near a cell on both sides, across or up and down, make a doorway of it.
     static constexpr int near = 3;
 
     /// Dijkstra's search from the origin, and then the sides.
@@ -38,7 +40,7 @@ public:
     double shortest_way(Cell from, double to_distance, int to_side) const {
         const Mark mark = marks_[from];
         const bool parted = mark.side != to_side && mark.side != 0 && to_side != 0;
-        return parted ? mark.distance + to_distance - parting_margin : std::abs(mark.distance - to_distance);
+        return parted ? mark.distance + to_distance - parting_margin_ : std::abs(mark.distance - to_distance);
     }
     /// No side for a cell near the landmark, a blocked one or one it cannot reach.
     int side(Cell cell) const { return marks_[cell].side; }
@@ -49,16 +51,18 @@ private:
         int side = 0;
     };
 
-    /// A diagonal step may pass between two cells near the landmark, from one side to the other, without entering
-    /// either. It then leaves a cell one step further out.
-    static constexpr double parting_margin = 2 * (near + 1);
-
     void step_from(Cell cell, int band);
     void come_nearer(Cell cell, double distance, int band);
+    int reach_across() const;
+    int free_run(Cell offset) const;
     void mark_sides();
     bool free(Cell cell) const { return free_[cell] != 0; }
 
     Cell origin_ = 0;
+    int reach_ = near;  ///< how far the cells near it go
+    /// A diagonal step may pass between two cells near the landmark, from one side to the other, without entering
+    /// either. It then leaves a cell one step further out.
+    double parting_margin_ = 0;
     std::span<const std::uint8_t> free_;  ///< the grid's, while it is being measured
     int stride_ = 0;
     std::vector<Mark> marks_;

@@ -261,7 +261,8 @@ void PathGrid::note_demand(Cell start, Cell goal, bool found, std::size_t expans
     pass(start);
 }
 
-/// Whether walls close in on the cell from both sides, across or up and down, as near as a landmark's cells.
+/// Whether walls close in on the cell from both sides, across or up and down, as a doorway's do. A blocked start is
+/// none, for no way leads through it.
 bool PathGrid::in_doorway(Cell cell) const {
     const auto closed = [&](Cell offset) {
         for (int step = 1; step <= Landmark::near; ++step) {
@@ -269,7 +270,7 @@ bool PathGrid::in_doorway(Cell cell) const {
         }
         return false;
     };
-    return (closed(1) && closed(-1)) || (closed(stride_) && closed(-stride_));
+    return free(cell) && ((closed(1) && closed(-1)) || (closed(stride_) && closed(-stride_)));
 }
 
 /// Bounds the search by a landmark that serves it. If none does, the search counts towards a new one, which is
