@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "runtime/geometry.h"
@@ -23,48 +24,49 @@ void Landmark::measure(Cell origin, std::span<const std::uint8_t> free, int stri
     free_ = free;
     stride_ = stride;
     // A blocked cell starts at no distance, so that no step improves on it and none goes into it.
-    marks_.resize(free.size());
-    std::ranges::transform(free, marks_.begin(), [](std::uint8_t open) { return Mark{open != 0 ? infinity : 0, 0}; });
-    marks_[origin].distance = 0;
+    distances_.resize(free.size());
+    std::ranges::transform(free, distances_.begin(), [](std::uint8_t open) { return open != 0 ? infinity : 0; });
+    distances_[origin] = 0;
+    sides_.assign(free.size(), 0);
     bands_[0].push_back(origin);
     // No step leads past the band after next, which stays empty until this one is taken.
     for (int band = 0; !bands_[0].empty() || !bands_[1].empty(); ++band) {
         for (const Cell cell : bands_[0]) {
             // One that has come nearer since it was filed here has been taken in its nearer band.
-            if (band_of(marks_[cell].distance) == band) step_from(cell, band);
+            if (band_of(distances_[cell]) == band) step_from(cell, band);
         }
         bands_[0].clear();
         std::ranges::rotate(bands_, bands_.begin() + 1);
     }
-    reach_ = reach_across();
-    parting_margin_ = 2 * (reach_ + 1);
-    mark_sides();
+    if (const std::optional<int> reach = doorway_reach(free, stride, origin)) {
+        reach_ = *reach;
+        parting_margin_ = 2 * (reach_ + 1);
+        mark_sides();
+    }
     free_ = {};
 }
 
 /// Out to the walls across the doorway, the nearer way round if walls close in both across and up and down.
-int Landmark::reach_across() const {
-    int reach = near;
-    for (const Cell offset : {1, stride_}) {
+std::optional<int> Landmark::doorway_reach(std::span<const std::uint8_t> free, int stride, Cell cell) {
+    const auto free_run = [&](Cell offset) {
+        int run = 0;
+        while (run < near && free[cell + offset * (run + 1)] != 0) ++run;
+        return run;
+    };
+    std::optional<int> reach;
+    for (const Cell offset : {1, stride}) {
         const int one_way = free_run(offset);
         const int other_way = free_run(-offset);
-        if (one_way < near && other_way < near) reach = std::min(reach, std::max(one_way, other_way));
+        if (one_way < near && other_way < near) reach = std::min(reach.value_or(near), std::max(one_way, other_way));
     }
     return reach;
 }
 
-/// The free cells in a row from the origin, up to `near`.
-int Landmark::free_run(Cell offset) const {
-    int run = 0;
-    while (run < near && free(origin_ + offset * (run + 1))) ++run;
-    return run;
-}
-
 /// Steps from a cell of the band to its neighbours.
 inline void Landmark::step_from(Cell cell, int band) {
-    const double distance = marks_[cell].distance;
+    const double distance = distances_[cell];
     const auto step = [&](Cell neighbour, double through) {
-        if (through < marks_[neighbour].distance) come_nearer(neighbour, through, band);
+        if (through < distances_[neighbour]) come_nearer(neighbour, through, band);
     };
     const double straight = distance + 1;
     const double diagonal = distance + std::numbers::sqrt2;
@@ -89,7 +91,7 @@ inline void Landmark::step_from(Cell cell, int band) {
 
 /// Files a cell that a step from the band has brought nearer, one or two bands on.
 void Landmark::come_nearer(Cell cell, double distance, int band) {
-    double& known = marks_[cell].distance;
+    double& known = distances_[cell];
     // One that stays in its band is filed there already, and reads its distance when it comes up.
     const int reached = band_of(distance);
     const bool filed = known < reached + 1;
@@ -105,30 +107,30 @@ void Landmark::come_nearer(Cell cell, double distance, int band) {
 void Landmark::mark_sides() {
     std::vector<int>& same_as = joined_;
     same_as.assign(1, 0);
-    const auto root = [&](int side) {
-        while (same_as[side] != side) side = same_as[side] = same_as[same_as[side]];
-        return side;
+    const auto root = [&](int label) {
+        while (same_as[label] != label) label = same_as[label] = same_as[same_as[label]];
+        return label;
     };
-    for (Mark& mark : marks_) {
-        if (mark.distance <= reach_ || mark.distance == infinity) continue;
-        const Cell cell = static_cast<Cell>(&mark - marks_.data());
-        const int before = marks_[cell - 1].side;
-        const int above = marks_[cell - stride_].side;
+    for (Cell cell = 0; std::cmp_less(cell, sides_.size()); ++cell) {
+        if (distances_[cell] <= reach_ || distances_[cell] == infinity) continue;
+        int& side = sides_[cell];
+        const int before = sides_[cell - 1];
+        const int above = sides_[cell - stride_];
         if (before == 0 && above == 0) {
-            mark.side = static_cast<int>(same_as.size());
-            same_as.push_back(mark.side);
+            side = static_cast<int>(same_as.size());
+            same_as.push_back(side);
         } else if (before != 0 && above != 0 && before != above) {
             const int one = root(before);
             const int other = root(above);
             same_as[std::max(one, other)] = std::min(one, other);
-            mark.side = before;
+            side = before;
         } else {
-            mark.side = std::max(before, above);
+            side = std::max(before, above);
         }
     }
     // Each side's number is given after those of the sides it joins, so one pass settles them all.
-    for (int& side : same_as) side = same_as[side];
-    for (Mark& mark : marks_) mark.side = same_as[mark.side];
+    for (int& label : same_as) label = same_as[label];
+    for (int& side : sides_) side = same_as[side];
 }
 
 }  // namespace qx

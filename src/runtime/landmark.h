@@ -3,10 +3,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
-
-#include "runtime/geometry.h"
 
 namespace qx {
 
@@ -16,10 +15,9 @@ namespace qx {
 /// Steps go to the eight neighbours, a diagonal one only where both cells beside it are free.
 ///
 /// The distances bound the length of any way: from one cell to another it is at least the difference of their
-/// distances, and at most their sum. Where the cells near the landmark close a doorway, a way between its two sides
-/// passes them, and is at least the sum less twice their distance.
-///
-/// In a doorway, the cells near the landmark are those out to the walls across it; elsewhere those within `near`.
+/// distances, and at most their sum. A landmark in a doorway also has sides: the cells across the doorway, out to its
+/// walls, part the rest. A way from one side to another passes within a step of them, and is at least the sum less
+/// twice as far as they reach and that step.
 class Landmark {
 public:
     using Cell = int;
@@ -27,45 +25,41 @@ public:
     /// Walls this near a cell on both sides, across or up and down, make a doorway of it.
     static constexpr int near = 3;
 
+    /// How far the free cells across the doorway that a free cell lies in reach from it, if it lies in one.
+    static std::optional<int> doorway_reach(std::span<const std::uint8_t> free, int stride, Cell cell);
+
     /// Dijkstra's search from the origin, and then the sides.
     void measure(Cell origin, std::span<const std::uint8_t> free, int stride);
 
-    Cell cell() const { return origin_; }
     /// Infinite to a cell it cannot reach, and none to a blocked one.
-    double distance(Cell cell) const { return marks_[cell].distance; }
+    double distance(Cell cell) const { return distances_[cell]; }
     /// Whether every way between the cells passes near the landmark.
     bool parts(Cell one, Cell other) const { return side(one) != side(other) && side(one) != 0 && side(other) != 0; }
 
     /// The least length of a way from the cell to one whose distance and side are given.
     double shortest_way(Cell from, double to_distance, int to_side) const {
-        const Mark mark = marks_[from];
-        const bool parted = mark.side != to_side && mark.side != 0 && to_side != 0;
-        return parted ? mark.distance + to_distance - parting_margin_ : std::abs(mark.distance - to_distance);
+        const double distance = distances_[from];
+        const bool parted = to_side != 0 && sides_[from] != to_side && sides_[from] != 0;
+        return parted ? distance + to_distance - parting_margin_ : std::abs(distance - to_distance);
     }
-    /// No side for a cell near the landmark, a blocked one or one it cannot reach.
-    int side(Cell cell) const { return marks_[cell].side; }
+    /// No side for a cell near the landmark, a blocked one or one it cannot reach, nor for any outside a doorway.
+    int side(Cell cell) const { return sides_[cell]; }
 
 private:
-    struct Mark {
-        double distance = 0;
-        int side = 0;
-    };
-
     void step_from(Cell cell, int band);
     void come_nearer(Cell cell, double distance, int band);
-    int reach_across() const;
-    int free_run(Cell offset) const;
     void mark_sides();
     bool free(Cell cell) const { return free_[cell] != 0; }
 
     Cell origin_ = 0;
-    int reach_ = near;  ///< how far the cells near it go
+    int reach_ = 0;  ///< how far the cells across its doorway go
     /// A diagonal step may pass between two cells near the landmark, from one side to the other, without entering
     /// either. It then leaves a cell one step further out.
     double parting_margin_ = 0;
     std::span<const std::uint8_t> free_;  ///< the grid's, while it is being measured
     int stride_ = 0;
-    std::vector<Mark> marks_;
+    std::vector<double> distances_;
+    std::vector<int> sides_;
     /// The open cells, in bands one unit of distance wide: the band being taken, the next and the one after.
     std::array<std::vector<Cell>, 3> bands_;
     std::vector<int> joined_;  ///< for each number a side was given, a number of a side it joins, and none lower

@@ -210,7 +210,7 @@ const Landmark* PathGrid::landmark_for(Cell start, Cell goal) const {
 }
 
 /// A landmark is measured where the searches that none served have been going, once they have spent enough there, or
-/// else where most of what they have spent passed, once they have spent enough in all.
+/// else in the doorway that their ways passed, once they have spent enough in all and enough of it went that way.
 void PathGrid::meet_demand(Cell goal) {
     const std::size_t enough = free_.size() / cells_per_expansion;
     const bool near = demand_.goal != nowhere && cost_between(place_of(demand_.goal), place_of(goal)) <= landmark_reach;
@@ -223,6 +223,7 @@ void PathGrid::meet_demand(Cell goal) {
     } else if (demand_.all >= enough) {
         const Cell busiest = demand_.busiest;
         const bool passed = busiest != nowhere && passes_[busiest] * share_passing >= demand_.all;
+        // One already there has not parted the ways that passed, and another would not either.
         const bool known = std::ranges::any_of(
             landmarks_, [&](const Landmark& landmark) { return landmark.distance(busiest) <= Landmark::near; });
         if (passed && !known) measure_landmark(busiest);
@@ -242,14 +243,16 @@ void PathGrid::measure_landmark(Cell origin) {
     landmarks_.back().measure(origin, free_, stride_);
 }
 
-/// Counts what a search that no landmark served spent, and on the cells its way passed.
+/// Counts what a search that no landmark served spent, and on the doorways its way passed.
 void PathGrid::note_demand(Cell start, Cell goal, bool found, std::size_t expansions) {
     demand_.all += expansions;
     demand_.near_goal += expansions;
-    if (!found) return;
+    // One that took fewer steps than its way is long went about straight there, and a landmark would save it little.
+    if (!found || static_cast<double>(expansions) < nodes_[goal].cost) return;
     passes_.resize(free_.size());
     const auto pass = [&](Cell cell) {
-        if (!in_doorway(cell)) return;
+        // A blocked start is no doorway: no way leads through it.
+        if (!free(cell) || !Landmark::doorway_reach(free_, stride_, cell)) return;
         passes_[cell] += static_cast<std::uint32_t>(expansions);
         if (passes_[cell] > passes_[demand_.busiest]) demand_.busiest = cell;
     };
@@ -259,18 +262,6 @@ void PathGrid::note_demand(Cell start, Cell goal, bool found, std::size_t expans
         for (; cell != from; cell -= step) pass(cell);
     }
     pass(start);
-}
-
-/// Whether walls close in on the cell from both sides, across or up and down, as a doorway's do. A blocked start is
-/// none, for no way leads through it.
-bool PathGrid::in_doorway(Cell cell) const {
-    const auto closed = [&](Cell offset) {
-        for (int step = 1; step <= Landmark::near; ++step) {
-            if (!free(cell + offset * step)) return true;
-        }
-        return false;
-    };
-    return free(cell) && ((closed(1) && closed(-1)) || (closed(stride_) && closed(-stride_)));
 }
 
 /// Bounds the search by a landmark that serves it. If none does, the search counts towards a new one, which is

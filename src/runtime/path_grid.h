@@ -70,7 +70,7 @@ private:
         Cell goal = nowhere;
         std::size_t near_goal = 0;
         std::size_t all = 0;
-        Cell busiest = nowhere;  ///< the cell that the ways of most of it passed
+        Cell busiest = nowhere;  ///< the doorway that the ways of most of it passed
     };
     struct Candidate {
         double estimate = 0;
@@ -111,7 +111,6 @@ private:
     void meet_demand(Cell goal);
     void measure_landmark(Cell origin);
     void note_demand(Cell start, Cell goal, bool found, std::size_t expansions);
-    bool in_doorway(Cell cell) const;
     void bound_search(Cell start, Cell goal);
     bool off_every_shortest_way(Cell cell, double cost) const;
     void expand(const Candidate& candidate, Place goal);
