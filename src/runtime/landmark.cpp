@@ -20,7 +20,6 @@ constexpr int band_of(double distance) {
 /// Dijkstra's search, with the open cells filed in bands one unit of distance wide. No step is shorter than that, so
 /// when a band comes up its cells are as near as they will get, and the order they are taken in does not matter.
 void Landmark::measure(Cell origin, std::span<const std::uint8_t> free, int stride) {
-    origin_ = origin;
     free_ = free;
     stride_ = stride;
     // A blocked cell starts at no distance, so that no step improves on it and none goes into it.

@@ -51,7 +51,6 @@ private:
     void mark_sides();
     bool free(Cell cell) const { return free_[cell] != 0; }
 
-    Cell origin_ = 0;
     int reach_ = 0;  ///< how far the cells across its doorway go
     /// A diagonal step may pass between two cells near the landmark, from one side to the other, without entering
     /// either. It then leaves a cell one step further out.
