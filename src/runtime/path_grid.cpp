@@ -13,15 +13,6 @@ constexpr int sign(int value) {
     return (value > 0) - (value < 0);
 }
 
-/// A run is one cell longer than that of the cell ahead, and ends as that one does.
-constexpr int lengthened(int run) {
-    return run + (run > 0 ? 1 : -1);
-}
-
-int clamped(double cells, int count) {
-    return cells > 0 ? static_cast<int>(std::min<double>(cells, count)) : 0;
-}
-
 /// A landmark is measured once the searches going near its place have expanded one cell in this many. Measuring it
 /// costs about twice as much, which a group ordered there soon makes up.
 constexpr std::size_t cells_per_expansion = 8;
@@ -38,32 +29,13 @@ constexpr int band_of(double distance) {
 
 PathGrid::PathGrid(Vec2 room_size, double cell_size)
     : cell_size_(cell_size),
-      columns_(static_cast<int>(room_size.x / cell_size)),
-      rows_(static_cast<int>(room_size.y / cell_size)),
-      stride_(columns_ + 2) {
-    free_ = cells_free_of({});
-}
+      survey_(room_size, cell_size),
+      columns_(survey_.columns()),
+      rows_(survey_.rows()),
+      stride_(survey_.stride()) {}
 
 void PathGrid::set_obstacles(std::span<const Box> obstacles) {
-    std::vector<std::uint8_t> cells = cells_free_of(obstacles);
-    if (cells == free_) return;
-    free_ = std::move(cells);
-    survey();
-}
-
-std::vector<std::uint8_t> PathGrid::cells_free_of(std::span<const Box> obstacles) const {
-    std::vector<std::uint8_t> cells(static_cast<std::size_t>(stride_) * (rows_ + 2));
-    const auto fill = [&](const Box& box, std::uint8_t value) {
-        const int left = clamped(std::floor(box.left / cell_size_), columns_);
-        const int right = clamped(std::ceil(box.right / cell_size_), columns_);
-        const int bottom = clamped(std::ceil(box.bottom / cell_size_), rows_);
-        for (int row = clamped(std::floor(box.top / cell_size_), rows_); row < bottom; ++row) {
-            std::fill_n(cells.begin() + offset_of({left + 1, row + 1}), right - left, value);
-        }
-    };
-    fill({0, 0, infinity, infinity}, 1);
-    for (const Box& obstacle : obstacles) fill(obstacle, 0);
-    return cells;
+    if (survey_.set_obstacles(obstacles)) take_survey();
 }
 
 bool PathGrid::blocked(Vec2 point) const {
@@ -74,7 +46,10 @@ std::optional<Path> PathGrid::plan(Vec2 start, Vec2 goal) {
     const Cell first = cell_at(start);
     const Cell last = cell_at(goal);
     if (first == nowhere || !free(last)) return std::nullopt;
-    if (nodes_.empty()) survey();
+    if (nodes_.empty()) {
+        survey_.measure();
+        take_survey();
+    }
     if (!connected(first, last) || !search(first, last)) return std::nullopt;
     return trace(start, goal);
 }
@@ -100,59 +75,16 @@ double PathGrid::cost_between(Place from, Place to) {
     return std::abs(across - down) + std::numbers::sqrt2 * std::min(across, down);
 }
 
-void PathGrid::survey() {
+/// The landmark's distances are of cells that may have changed.
+void PathGrid::take_survey() {
     landmark_.cell = nowhere;
     demand_ = {};
-    label_regions();
-    nodes_.resize(free_.size());
-    for (const Step straight : {Step{1, 0}, Step{-1, 0}, Step{0, 1}, Step{0, -1}}) measure_runs(straight);
-    for (const Step diagonal : {Step{1, 1}, Step{-1, 1}, Step{1, -1}, Step{-1, -1}}) measure_runs(diagonal);
-}
-
-void PathGrid::label_regions() {
-    regions_.assign(free_.size(), 0);
-    std::vector<Cell> pending;
-    for (Cell seed = 0; std::cmp_less(seed, free_.size()); ++seed) {
-        const auto claim = [&](Cell cell) {
-            if (!free(cell) || regions_[cell] != 0) return;
-            regions_[cell] = seed;
-            pending.push_back(cell);
-        };
-        claim(seed);
-        while (!pending.empty()) {
-            const Cell cell = pending.back();
-            pending.pop_back();
-            for (const Cell offset : {stride_, -stride_, 1, -1}) claim(cell + offset);
-        }
+    if (nodes_.empty() || survey_.measured_anew()) {
+        nodes_.resize(survey_.cell_count());
+        for (Cell cell = 0; std::cmp_less(cell, nodes_.size()); ++cell) nodes_[cell].runs = survey_.runs(cell);
+        return;
     }
-}
-
-/// Works against the step, so that each cell's run follows from that of the next.
-void PathGrid::measure_runs(Step step) {
-    const Cell first = offset_of({1, 1});
-    const Cell last = offset_of({columns_, rows_});
-    for (int done = 0; done <= last - first; ++done) {
-        const Cell cell = offset_of(step) > 0 ? last - done : first + done;
-        const int run = step.x != 0 && step.y != 0 ? diagonal_run(cell, step) : straight_run(cell, step);
-        nodes_[cell].runs[slot_of(step)] = static_cast<std::int16_t>(run);
-    }
-}
-
-inline int PathGrid::straight_run(Cell cell, Step step) const {
-    const Cell next = cell + offset_of(step);
-    if (!free(next)) return 0;
-    const Cell aside = offset_of({step.y, step.x});
-    const bool opens = (free(next + aside) && !free(cell + aside)) || (free(next - aside) && !free(cell - aside));
-    return opens ? 1 : lengthened(run_from(next, step));
-}
-
-inline int PathGrid::diagonal_run(Cell cell, Step step) const {
-    const Step across{step.x, 0};
-    const Step down{0, step.y};
-    const Cell next = cell + offset_of(step);
-    if (!free(next) || !free(cell + offset_of(across)) || !free(cell + offset_of(down))) return 0;
-    const bool opens = run_from(next, across) > 0 || run_from(next, down) > 0;
-    return opens ? 1 : lengthened(run_from(next, step));
+    for (const Cell cell : survey_.remeasured()) nodes_[cell].runs = survey_.runs(cell);
 }
 
 inline int PathGrid::run_from(Cell cell, Step step) const {
@@ -161,7 +93,7 @@ inline int PathGrid::run_from(Cell cell, Step step) const {
 
 bool PathGrid::connected(Cell start, Cell goal) const {
     return std::ranges::any_of(std::array{0, 1, -1, stride_, -stride_},
-                               [&](Cell offset) { return regions_[start + offset] == regions_[goal]; });
+                               [&](Cell offset) { return survey_.region(start + offset) == survey_.region(goal); });
 }
 
 bool PathGrid::search(Cell start, Cell goal) {
@@ -191,8 +123,9 @@ void PathGrid::measure_landmark(Cell origin) {
     landmark_.cell = origin;
     std::vector<double>& distances = landmark_.distances;
     // A blocked cell starts at no distance, so that no step improves on it and none goes into it.
-    distances.resize(free_.size());
-    std::ranges::transform(free_, distances.begin(), [](std::uint8_t free) { return free != 0 ? infinity : 0; });
+    distances.resize(survey_.cell_count());
+    std::ranges::transform(survey_.free_cells(), distances.begin(),
+                           [](std::uint8_t free) { return free != 0 ? infinity : 0; });
     distances[origin] = 0;
     bands_[0].push_back(origin);
     // No step leads past the band after next, which stays empty until this one is taken.
@@ -251,7 +184,7 @@ void PathGrid::bound_search(Cell start, Cell goal) {
         const bool near =
             demand_.goal != nowhere && cost_between(place_of(demand_.goal), place_of(goal)) <= landmark_reach;
         if (!near) demand_ = {goal, 0};
-        if (demand_.expansions * cells_per_expansion >= free_.size()) {
+        if (demand_.expansions * cells_per_expansion >= survey_.cell_count()) {
             measure_landmark(demand_.goal);
             demand_ = {goal, 0};
         }
