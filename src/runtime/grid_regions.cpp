@@ -42,35 +42,45 @@ GridRegions::Tile GridRegions::tile(int number) const {
     return {left, top, std::min(left + tile_side, columns_ + 1), std::min(top + tile_side, rows_ + 1)};
 }
 
-/// Floods each piece of the tile from its first cell, keeping within the tile.
+/// Joins each free cell to those before it, to its left and above, and then points each to the first cell of its
+/// piece. A cell's number is above those of the cells it is joined to, so the first of a piece is its root, and one
+/// look back at the cell it points to finds that.
 void GridRegions::label_tile(std::span<const std::uint8_t> free, int number) {
     const Tile bounds = tile(number);
-    for (int y = bounds.top; y < bounds.bottom; ++y) {
-        std::fill(pieces_.begin() + cell_at(bounds.left, y), pieces_.begin() + cell_at(bounds.right, y), 0);
+    for (int row = bounds.top; row < bounds.bottom; ++row) {
+        for (int column = bounds.left; column < bounds.right; ++column) {
+            const Cell cell = cell_at(column, row);
+            const bool left = column > bounds.left && free[cell - 1] != 0;
+            const bool above = row > bounds.top && free[cell - stride_] != 0;
+            if (free[cell] == 0) {
+                pieces_[cell] = 0;
+            } else if (left && above) {
+                pieces_[cell] = joined(pieces_[cell - 1], pieces_[cell - stride_]);
+            } else {
+                pieces_[cell] = left ? pieces_[cell - 1] : above ? pieces_[cell - stride_] : cell;
+            }
+        }
     }
     std::vector<int>& pieces = tile_pieces_[number];
     pieces.clear();
     for (int row = bounds.top; row < bounds.bottom; ++row) {
-        for (int column = bounds.left; column < bounds.right; ++column) {
-            const Cell first = cell_at(column, row);
-            if (free[first] == 0 || pieces_[first] != 0) continue;
-            pieces.push_back(first);
-            const auto claim = [&](Cell cell, int x, int y) {
-                if (free[cell] == 0 || pieces_[cell] != 0) return;
-                pieces_[cell] = first;
-                pending_.push_back({cell, x, y});
-            };
-            claim(first, column, row);
-            while (!pending_.empty()) {
-                const auto [cell, x, y] = pending_.back();
-                pending_.pop_back();
-                if (x > bounds.left) claim(cell - 1, x - 1, y);
-                if (x + 1 < bounds.right) claim(cell + 1, x + 1, y);
-                if (y > bounds.top) claim(cell - stride_, x, y - 1);
-                if (y + 1 < bounds.bottom) claim(cell + stride_, x, y + 1);
-            }
+        for (Cell cell = cell_at(bounds.left, row); cell < cell_at(bounds.right, row); ++cell) {
+            pieces_[cell] = pieces_[pieces_[cell]];
+            if (pieces_[cell] == cell) pieces.push_back(cell);
         }
     }
+}
+
+/// The first cell of the piece that two cells of a tile are in, once it is joined from two.
+int GridRegions::joined(int one, int other) {
+    const auto first_of = [&](int cell) {
+        while (pieces_[cell] != cell) cell = pieces_[cell] = pieces_[pieces_[cell]];
+        return cell;
+    };
+    one = first_of(one);
+    other = first_of(other);
+    pieces_[std::max(one, other)] = std::min(one, other);
+    return std::min(one, other);
 }
 
 /// Joins the pieces that meet across the borders between tiles. Of two joined, the later points to the earlier.
@@ -78,22 +88,29 @@ void GridRegions::join() {
     for (const std::vector<int>& pieces : tile_pieces_) {
         for (const int piece : pieces) roots_[piece] = piece;
     }
-    for (int x = 1 + tile_side; x <= columns_; x += tile_side) {
-        for (int y = 1; y <= rows_; ++y) link(cell_at(x - 1, y), cell_at(x, y));
-    }
-    for (int y = 1 + tile_side; y <= rows_; y += tile_side) {
-        for (int x = 1; x <= columns_; ++x) link(cell_at(x, y - 1), cell_at(x, y));
-    }
+    for (int x = 1 + tile_side; x <= columns_; x += tile_side)
+        join_along(cell_at(x - 1, 1), cell_at(x, 1), stride_, rows_);
+    for (int y = 1 + tile_side; y <= rows_; y += tile_side) join_along(cell_at(1, y - 1), cell_at(1, y), 1, columns_);
     for (const std::vector<int>& pieces : tile_pieces_) {
         for (const int piece : pieces) roots_[piece] = root_of(piece);
     }
 }
 
-void GridRegions::link(Cell one, Cell other) {
-    if (pieces_[one] == 0 || pieces_[other] == 0) return;
-    const int first = root_of(pieces_[one]);
-    const int second = root_of(pieces_[other]);
-    if (first != second) roots_[std::max(first, second)] = std::min(first, second);
+/// Joins the pieces of the cells on the two sides of a border. Those further along are mostly of the same two pieces
+/// as the ones before, which need no joining again.
+void GridRegions::join_along(Cell one, Cell other, Cell along, int count) {
+    int joined_one = 0;
+    int joined_other = 0;
+    for (int done = 0; done < count; ++done, one += along, other += along) {
+        const int first = pieces_[one];
+        const int second = pieces_[other];
+        if (first == 0 || second == 0 || (first == joined_one && second == joined_other)) continue;
+        joined_one = first;
+        joined_other = second;
+        const int first_root = root_of(first);
+        const int second_root = root_of(second);
+        roots_[std::max(first_root, second_root)] = std::min(first_root, second_root);
+    }
 }
 
 /// Halves the way to the root as it goes.

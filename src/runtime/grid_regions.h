@@ -38,19 +38,15 @@ private:
         int right;
         int bottom;
     };
-    struct Place {
-        Cell cell;
-        int x;
-        int y;
-    };
 
     Cell cell_at(int x, int y) const { return y * stride_ + x; }
     int tile_count() const { return tiles_across_ * tiles_down_; }
     int tile_of(Cell cell) const;
     Tile tile(int number) const;
     void label_tile(std::span<const std::uint8_t> free, int number);
+    int joined(int one, int other);
     void join();
-    void link(Cell one, Cell other);
+    void join_along(Cell one, Cell other, Cell along, int count);
     int root_of(int piece);
 
     int columns_;
@@ -65,7 +61,6 @@ private:
     std::vector<int> roots_;
     std::vector<std::vector<int>> tile_pieces_;
     std::vector<int> touched_;
-    std::vector<Place> pending_;
 };
 
 }  // namespace qx

@@ -24,6 +24,63 @@ int clamped(double cells, int count) {
 
 }  // namespace
 
+/// A straight run ends before a blocked cell, and finds a jump point where the way beside it opens.
+struct GridSurvey::StraightRun {
+    static constexpr bool straight = true;
+
+    StraightRun(const GridSurvey& survey, Step step)
+        : free(survey.free_.data()),
+          runs(survey.runs_.data()),
+          ahead(survey.offset_of(step)),
+          aside(survey.offset_of({step.y, step.x})),
+          slot(slot_of(step)) {}
+
+    int operator()(Cell cell) const {
+        const Cell next = cell + ahead;
+        if (free[next] == 0) return 0;
+        const bool opens = (free[next + aside] != 0 && free[cell + aside] == 0) ||
+                           (free[next - aside] != 0 && free[cell - aside] == 0);
+        return opens ? 1 : lengthened(runs[next][slot]);
+    }
+
+    const std::uint8_t* free;
+    const Runs* runs;
+    Cell ahead;
+    Cell aside;
+    int slot;
+};
+
+/// A diagonal run cuts no corner, and finds a jump point where a straight run from the cell ahead does.
+struct GridSurvey::DiagonalRun {
+    static constexpr bool straight = false;
+
+    DiagonalRun(const GridSurvey& survey, Step step)
+        : free(survey.free_.data()),
+          runs(survey.runs_.data()),
+          ahead(survey.offset_of(step)),
+          across(survey.offset_of({step.x, 0})),
+          down(survey.offset_of({0, step.y})),
+          slot(slot_of(step)),
+          across_slot(slot_of({step.x, 0})),
+          down_slot(slot_of({0, step.y})) {}
+
+    int operator()(Cell cell) const {
+        const Cell next = cell + ahead;
+        if (free[next] == 0 || free[cell + across] == 0 || free[cell + down] == 0) return 0;
+        const bool opens = runs[next][across_slot] > 0 || runs[next][down_slot] > 0;
+        return opens ? 1 : lengthened(runs[next][slot]);
+    }
+
+    const std::uint8_t* free;
+    const Runs* runs;
+    Cell ahead;
+    Cell across;
+    Cell down;
+    int slot;
+    int across_slot;
+    int down_slot;
+};
+
 GridSurvey::GridSurvey(Vec2 room_size, double cell_size)
     : cell_size_(cell_size),
       columns_(static_cast<int>(room_size.x / cell_size)),
@@ -51,8 +108,8 @@ bool GridSurvey::set_obstacles(std::span<const Box> obstacles) {
 
 void GridSurvey::measure() {
     runs_.resize(free_.size());
-    for (const Step straight : straights) sweep(straight);
-    for (const Step diagonal : diagonals) sweep(diagonal);
+    for (const Step straight : straights) sweep(StraightRun(*this, straight), straight);
+    for (const Step diagonal : diagonals) sweep(DiagonalRun(*this, diagonal), diagonal);
     regions_.label(free_);
     measured_anew_ = true;
     remeasured_.clear();
@@ -132,55 +189,47 @@ void GridSurvey::seed_diagonal(Step step) {
 /// run of the cell ahead. The seeds are taken in the order of the sweep, so that no run is measured before the one it
 /// follows from has come out.
 void GridSurvey::remeasure(Step step) {
-    const Cell ahead = offset_of(step);
-    const int slot = slot_of(step);
-    const bool straight = step.x == 0 || step.y == 0;
-    if (ahead > 0) {
+    if (offset_of(step) > 0) {
         std::ranges::sort(seeds_, std::ranges::greater{});
     } else {
         std::ranges::sort(seeds_);
     }
     const auto repeated = std::ranges::unique(seeds_);
     seeds_.erase(repeated.begin(), repeated.end());
-    for (const Cell seed : seeds_) {
-        for (Cell cell = seed; cell >= first_ && cell <= last_; cell -= ahead) {
-            const int run = run_of(cell, step);
-            std::int16_t& kept = runs_[cell][slot];
-            if (run == kept) break;
-            if (straight && (run > 0) != (kept > 0)) turned_[slot].push_back(cell);
-            kept = static_cast<std::int16_t>(run);
-            remeasured_.push_back(cell);
-        }
+    if (step.x != 0 && step.y != 0) {
+        walk(DiagonalRun(*this, step), step);
+    } else {
+        walk(StraightRun(*this, step), step);
     }
 }
 
 /// Works against the step, so that each cell's run follows from that of the next.
-void GridSurvey::sweep(Step step) {
+template <class Run>
+void GridSurvey::sweep(Run run_of, Step step) {
+    const int slot = slot_of(step);
     for (int done = 0; done <= last_ - first_; ++done) {
         const Cell cell = offset_of(step) > 0 ? last_ - done : first_ + done;
-        runs_[cell][slot_of(step)] = static_cast<std::int16_t>(run_of(cell, step));
+        runs_[cell][slot] = static_cast<std::int16_t>(run_of(cell));
     }
 }
 
-inline int GridSurvey::run_of(Cell cell, Step step) const {
-    return step.x != 0 && step.y != 0 ? diagonal_run(cell, step) : straight_run(cell, step);
-}
-
-inline int GridSurvey::straight_run(Cell cell, Step step) const {
-    const Cell next = cell + offset_of(step);
-    if (!free(next)) return 0;
-    const Cell aside = offset_of({step.y, step.x});
-    const bool opens = (free(next + aside) && !free(cell + aside)) || (free(next - aside) && !free(cell - aside));
-    return opens ? 1 : lengthened(run_from(next, step));
-}
-
-inline int GridSurvey::diagonal_run(Cell cell, Step step) const {
-    const Step across{step.x, 0};
-    const Step down{0, step.y};
-    const Cell next = cell + offset_of(step);
-    if (!free(next) || !free(cell + offset_of(across)) || !free(cell + offset_of(down))) return 0;
-    const bool opens = run_from(next, across) > 0 || run_from(next, down) > 0;
-    return opens ? 1 : lengthened(run_from(next, step));
+template <class Run>
+void GridSurvey::walk(Run run_of, Step step) {
+    const Cell ahead = offset_of(step);
+    const int slot = slot_of(step);
+    const Cell first = first_;
+    const Cell last = last_;
+    Runs* const runs = runs_.data();
+    for (const Cell seed : seeds_) {
+        for (Cell cell = seed; cell >= first && cell <= last; cell -= ahead) {
+            const int run = run_of(cell);
+            std::int16_t& kept = runs[cell][slot];
+            if (run == kept) break;
+            if (Run::straight && (run > 0) != (kept > 0)) turned_[slot].push_back(cell);
+            kept = static_cast<std::int16_t>(run);
+            remeasured_.push_back(cell);
+        }
+    }
 }
 
 }  // namespace qx

@@ -66,11 +66,12 @@ private:
     void seed_straight(Step step);
     void seed_diagonal(Step step);
     void remeasure(Step step);
-    void sweep(Step step);
-    int run_of(Cell cell, Step step) const;
-    int straight_run(Cell cell, Step step) const;
-    int diagonal_run(Cell cell, Step step) const;
-    int run_from(Cell cell, Step step) const { return runs_[cell][slot_of(step)]; }
+    struct StraightRun;
+    struct DiagonalRun;
+    template <class Run>
+    void sweep(Run run_of, Step step);
+    template <class Run>
+    void walk(Run run_of, Step step);
 
     double cell_size_;
     int columns_;
