@@ -94,6 +94,9 @@ GridSurvey::GridSurvey(Vec2 room_size, double cell_size)
 }
 
 bool GridSurvey::set_obstacles(std::span<const Box> obstacles) {
+    // The same boxes block the same cells.
+    if (std::ranges::equal(obstacles, obstacles_)) return false;
+    obstacles_.assign(obstacles.begin(), obstacles.end());
     draw(obstacles);
     find_changes();
     if (changed_.empty()) return false;

@@ -80,6 +80,7 @@ private:
     /// The cells that the sweeps measure, from the first to the last.
     Cell first_;
     Cell last_;
+    std::vector<Box> obstacles_;
     std::vector<std::uint8_t> free_;
     std::vector<std::uint8_t> drawn_;  ///< the cells that the latest obstacles leave free
     std::vector<Runs> runs_;           ///< empty until measured
