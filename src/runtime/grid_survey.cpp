@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 namespace qx {
 
@@ -26,59 +27,51 @@ int clamped(double cells, int count) {
 
 /// A straight run ends before a blocked cell, and finds a jump point where the way beside it opens.
 struct GridSurvey::StraightRun {
-    static constexpr bool straight = true;
-
     StraightRun(const GridSurvey& survey, Step step)
         : free(survey.free_.data()),
-          runs(survey.runs_.data()),
+          runs(survey.runs_[slot_of(step)].data()),
           ahead(survey.offset_of(step)),
-          aside(survey.offset_of({step.y, step.x})),
-          slot(slot_of(step)) {}
+          aside(survey.offset_of({step.y, step.x})) {}
 
     int operator()(Cell cell) const {
         const Cell next = cell + ahead;
         if (free[next] == 0) return 0;
         const bool opens = (free[next + aside] != 0 && free[cell + aside] == 0) ||
                            (free[next - aside] != 0 && free[cell - aside] == 0);
-        return opens ? 1 : lengthened(runs[next][slot]);
+        return opens ? 1 : lengthened(runs[next]);
     }
 
     const std::uint8_t* free;
-    const Runs* runs;
+    const std::int16_t* runs;
     Cell ahead;
     Cell aside;
-    int slot;
 };
 
 /// A diagonal run cuts no corner, and finds a jump point where a straight run from the cell ahead does.
 struct GridSurvey::DiagonalRun {
-    static constexpr bool straight = false;
-
     DiagonalRun(const GridSurvey& survey, Step step)
         : free(survey.free_.data()),
-          runs(survey.runs_.data()),
+          runs(survey.runs_[slot_of(step)].data()),
+          across_runs(survey.runs_[slot_of({step.x, 0})].data()),
+          down_runs(survey.runs_[slot_of({0, step.y})].data()),
           ahead(survey.offset_of(step)),
           across(survey.offset_of({step.x, 0})),
-          down(survey.offset_of({0, step.y})),
-          slot(slot_of(step)),
-          across_slot(slot_of({step.x, 0})),
-          down_slot(slot_of({0, step.y})) {}
+          down(survey.offset_of({0, step.y})) {}
 
     int operator()(Cell cell) const {
         const Cell next = cell + ahead;
         if (free[next] == 0 || free[cell + across] == 0 || free[cell + down] == 0) return 0;
-        const bool opens = runs[next][across_slot] > 0 || runs[next][down_slot] > 0;
-        return opens ? 1 : lengthened(runs[next][slot]);
+        const bool opens = across_runs[next] > 0 || down_runs[next] > 0;
+        return opens ? 1 : lengthened(runs[next]);
     }
 
     const std::uint8_t* free;
-    const Runs* runs;
+    const std::int16_t* runs;
+    const std::int16_t* across_runs;
+    const std::int16_t* down_runs;
     Cell ahead;
     Cell across;
     Cell down;
-    int slot;
-    int across_slot;
-    int down_slot;
 };
 
 GridSurvey::GridSurvey(Vec2 room_size, double cell_size)
@@ -101,16 +94,12 @@ bool GridSurvey::set_obstacles(std::span<const Box> obstacles) {
     find_changes();
     if (changed_.empty()) return false;
     free_.swap(drawn_);
-    if (!measured() || changed_.size() * cells_per_change > free_.size()) {
-        measure();
-    } else {
-        amend();
-    }
+    if (!measured() || !amended()) measure();
     return true;
 }
 
 void GridSurvey::measure() {
-    runs_.resize(free_.size());
+    for (std::vector<std::int16_t>& runs : runs_) runs.resize(free_.size());
     for (const Step straight : straights) sweep(StraightRun(*this, straight), straight);
     for (const Step diagonal : diagonals) sweep(DiagonalRun(*this, diagonal), diagonal);
     regions_.label(free_);
@@ -145,19 +134,23 @@ void GridSurvey::find_changes() {
     }
 }
 
-void GridSurvey::amend() {
+/// Measures again what follows from the changed cells, unless that comes to more than measuring everything.
+bool GridSurvey::amended() {
+    if (changed_.size() * cells_per_change > free_.size()) return false;
     measured_anew_ = false;
     remeasured_.clear();
     for (std::vector<Cell>& turned : turned_) turned.clear();
+    budget_ = static_cast<std::ptrdiff_t>(free_.size() / cells_per_run);
     for (const Step straight : straights) {
         seed_straight(straight);
-        remeasure(straight);
+        if (!remeasured(straight)) return false;
     }
     for (const Step diagonal : diagonals) {
         seed_diagonal(diagonal);
-        remeasure(diagonal);
+        if (!remeasured(diagonal)) return false;
     }
     regions_.relabel(free_, changed_);
+    return true;
 }
 
 /// A straight run reads the cell ahead, and the cells beside that one and beside its own.
@@ -188,51 +181,90 @@ void GridSurvey::seed_diagonal(Step step) {
     }
 }
 
-/// From each seed the runs are measured again against the step, until one comes out as it was: each follows from the
-/// run of the cell ahead. The seeds are taken in the order of the sweep, so that no run is measured before the one it
-/// follows from has come out.
-void GridSurvey::remeasure(Step step) {
+/// Measures the runs again from the seeds on, against the step, until they come out as they were: each follows from
+/// the run of the cell ahead. The seeds are taken in the order of the sweep, so that no run is measured before the one
+/// it follows from has come out, which would only cost it another measuring. False once that has cost more than the
+/// budget.
+bool GridSurvey::remeasured(Step step) {
+    if (step.x != 0 && step.y != 0) {
+        order_by_rows(step);
+        return waved(step);
+    }
     if (offset_of(step) > 0) {
         std::ranges::sort(seeds_, std::ranges::greater{});
     } else {
         std::ranges::sort(seeds_);
     }
-    const auto repeated = std::ranges::unique(seeds_);
-    seeds_.erase(repeated.begin(), repeated.end());
-    if (step.x != 0 && step.y != 0) {
-        walk(DiagonalRun(*this, step), step);
-    } else {
-        walk(StraightRun(*this, step), step);
-    }
+    return walked(step);
+}
+
+/// Counts the seeds of each row and then files them, which is quicker than sorting the many that a change can make.
+void GridSurvey::order_by_rows(Step step) {
+    const int row_count = rows_ + 2;
+    const auto rank = [&](Cell cell) { return step.y > 0 ? row_count - 1 - cell / stride_ : cell / stride_; };
+    row_ends_.assign(static_cast<std::size_t>(row_count) + 1, 0);
+    for (const Cell seed : seeds_) ++row_ends_[rank(seed) + 1];
+    std::partial_sum(row_ends_.begin(), row_ends_.end(), row_ends_.begin());
+    ordered_.resize(seeds_.size());
+    for (const Cell seed : seeds_) ordered_[row_ends_[rank(seed)]++] = seed;
+    seeds_.swap(ordered_);
 }
 
 /// Works against the step, so that each cell's run follows from that of the next.
 template <class Run>
 void GridSurvey::sweep(Run run_of, Step step) {
-    const int slot = slot_of(step);
+    std::int16_t* const runs = runs_[slot_of(step)].data();
     for (int done = 0; done <= last_ - first_; ++done) {
         const Cell cell = offset_of(step) > 0 ? last_ - done : first_ + done;
-        runs_[cell][slot] = static_cast<std::int16_t>(run_of(cell));
+        runs[cell] = static_cast<std::int16_t>(run_of(cell));
     }
 }
 
-template <class Run>
-void GridSurvey::walk(Run run_of, Step step) {
-    const Cell ahead = offset_of(step);
+/// A straight run follows from the next along its row or column: each seed's is walked back from it.
+bool GridSurvey::walked(Step step) {
+    const StraightRun run_of(*this, step);
     const int slot = slot_of(step);
-    const Cell first = first_;
-    const Cell last = last_;
-    Runs* const runs = runs_.data();
+    std::int16_t* const runs = runs_[slot].data();
     for (const Cell seed : seeds_) {
-        for (Cell cell = seed; cell >= first && cell <= last; cell -= ahead) {
+        int walked = 0;
+        for (Cell cell = seed; cell >= first_ && cell <= last_; cell -= run_of.ahead, ++walked) {
             const int run = run_of(cell);
-            std::int16_t& kept = runs[cell][slot];
-            if (run == kept) break;
-            if (Run::straight && (run > 0) != (kept > 0)) turned_[slot].push_back(cell);
-            kept = static_cast<std::int16_t>(run);
+            if (run == runs[cell]) break;
+            if ((run > 0) != (runs[cell] > 0)) turned_[slot].push_back(cell);
+            runs[cell] = static_cast<std::int16_t>(run);
             remeasured_.push_back(cell);
         }
+        budget_ -= walked + 1;
+        if (budget_ < 0) return false;
     }
+    return true;
+}
+
+/// A diagonal run follows from one in the row ahead. The rows are taken one by one as a sweep takes them, and in each
+/// only the seeds and the cells whose run ahead has changed are measured. The many seeds that a straight run's change
+/// can make lie side by side in a row, and are measured so.
+bool GridSurvey::waved(Step step) {
+    const DiagonalRun run_of(*this, step);
+    std::int16_t* const runs = runs_[slot_of(step)].data();
+    auto seed = seeds_.begin();
+    wave_.clear();
+    while (seed != seeds_.end() || !wave_.empty()) {
+        const int row = (wave_.empty() ? *seed : wave_.front()) / stride_;
+        for (; seed != seeds_.end() && *seed / stride_ == row; ++seed) wave_.push_back(*seed);
+        budget_ -= static_cast<std::ptrdiff_t>(wave_.size());
+        if (budget_ < 0) return false;
+        behind_.clear();
+        for (const Cell cell : wave_) {
+            if (cell < first_ || cell > last_) continue;
+            const int run = run_of(cell);
+            if (run == runs[cell]) continue;
+            runs[cell] = static_cast<std::int16_t>(run);
+            remeasured_.push_back(cell);
+            behind_.push_back(cell - run_of.ahead);
+        }
+        wave_.swap(behind_);
+    }
+    return true;
 }
 
 }  // namespace qx

@@ -38,7 +38,7 @@ public:
     bool set_obstacles(std::span<const Box> obstacles);
     /// Measures the runs and regions of the grid as it stands.
     void measure();
-    bool measured() const { return !runs_.empty(); }
+    bool measured() const { return !runs_[0].empty(); }
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
@@ -49,7 +49,11 @@ public:
 
     bool free(Cell cell) const { return free_[cell] != 0; }
     std::span<const std::uint8_t> free_cells() const { return free_; }
-    const Runs& runs(Cell cell) const { return runs_[cell]; }
+    Runs runs(Cell cell) const {
+        Runs runs;
+        for (std::size_t slot = 0; slot < steps.size(); ++slot) runs[slot] = runs_[slot][cell];
+        return runs;
+    }
     int region(Cell cell) const { return regions_.region(cell); }
 
     /// Whether the latest change measured the whole grid anew, and if not, the cells whose runs it changed.
@@ -57,21 +61,24 @@ public:
     std::span<const Cell> remeasured() const { return remeasured_; }
 
 private:
-    /// Too many changed cells, and measuring only what follows from them costs more than measuring all.
-    static constexpr std::size_t cells_per_change = 16;
+    /// Measuring only what follows from the changed cells is given up for measuring all when more cells than one in
+    /// this many have changed, or when more runs than one for this many cells have been measured again.
+    static constexpr std::size_t cells_per_change = 32;
+    static constexpr std::size_t cells_per_run = 1;
 
     void draw(std::span<const Box> obstacles);
     void find_changes();
-    void amend();
+    bool amended();
     void seed_straight(Step step);
     void seed_diagonal(Step step);
-    void remeasure(Step step);
+    bool remeasured(Step step);
+    void order_by_rows(Step step);
     struct StraightRun;
     struct DiagonalRun;
     template <class Run>
     void sweep(Run run_of, Step step);
-    template <class Run>
-    void walk(Run run_of, Step step);
+    bool walked(Step step);
+    bool waved(Step step);
 
     double cell_size_;
     int columns_;
@@ -83,11 +90,18 @@ private:
     std::vector<Box> obstacles_;
     std::vector<std::uint8_t> free_;
     std::vector<std::uint8_t> drawn_;  ///< the cells that the latest obstacles leave free
-    std::vector<Runs> runs_;           ///< empty until measured
+    /// The runs of each step, empty until measured. A walk along one step reads only its own, which keeps it in a
+    /// small share of memory.
+    std::array<std::vector<std::int16_t>, steps.size()> runs_;
     GridRegions regions_;
 
     std::vector<Cell> changed_;
     std::vector<Cell> seeds_;
+    std::vector<Cell> ordered_;
+    std::vector<int> row_ends_;
+    std::vector<Cell> wave_;     ///< the cells of the row being measured again
+    std::vector<Cell> behind_;   ///< the cells of the next row that follow from changed runs
+    std::ptrdiff_t budget_ = 0;  ///< the runs that may yet be measured again
     /// For each straight step, the cells whose runs have come to find a jump point or ceased to.
     std::array<std::vector<Cell>, steps.size()> turned_;
     std::vector<Cell> remeasured_;
