@@ -54,7 +54,7 @@ void GridRegions::label_tile(std::span<const std::uint8_t> free, int number) {
             const bool above = row > bounds.top && free[cell - stride_] != 0;
             if (free[cell] == 0) {
                 pieces_[cell] = 0;
-            } else if (left && above) {
+            } else if (left && above && pieces_[cell - 1] != pieces_[cell - stride_]) {
                 pieces_[cell] = joined(pieces_[cell - 1], pieces_[cell - stride_]);
             } else {
                 pieces_[cell] = left ? pieces_[cell - 1] : above ? pieces_[cell - stride_] : cell;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <utility>
 
 namespace qx {
 
@@ -104,7 +105,7 @@ void GridSurvey::measure() {
     for (const Step diagonal : diagonals) sweep(DiagonalRun(*this, diagonal), diagonal);
     regions_.label(free_);
     measured_anew_ = true;
-    remeasured_.clear();
+    for (std::vector<Cell>& cells : remeasured_) cells.clear();
 }
 
 void GridSurvey::draw(std::span<const Box> obstacles) {
@@ -138,9 +139,9 @@ void GridSurvey::find_changes() {
 bool GridSurvey::amended() {
     if (changed_.size() * cells_per_change > free_.size()) return false;
     measured_anew_ = false;
-    remeasured_.clear();
+    for (std::vector<Cell>& cells : remeasured_) cells.clear();
     for (std::vector<Cell>& turned : turned_) turned.clear();
-    budget_ = static_cast<std::ptrdiff_t>(free_.size() / cells_per_run);
+    budget_ = static_cast<std::ptrdiff_t>(free_.size() * runs_per_four_cells / 4);
     for (const Step straight : straights) {
         seed_straight(straight);
         if (!remeasured(straight)) return false;
@@ -186,6 +187,8 @@ void GridSurvey::seed_diagonal(Step step) {
 /// it follows from has come out, which would only cost it another measuring. False once that has cost more than the
 /// budget.
 bool GridSurvey::remeasured(Step step) {
+    // Each seed is measured at least once.
+    if (std::cmp_greater(seeds_.size(), budget_)) return false;
     if (step.x != 0 && step.y != 0) {
         order_by_rows(step);
         return waved(step);
@@ -232,7 +235,7 @@ bool GridSurvey::walked(Step step) {
             if (run == runs[cell]) break;
             if ((run > 0) != (runs[cell] > 0)) turned_[slot].push_back(cell);
             runs[cell] = static_cast<std::int16_t>(run);
-            remeasured_.push_back(cell);
+            remeasured_[slot].push_back(cell);
         }
         budget_ -= walked + 1;
         if (budget_ < 0) return false;
@@ -245,7 +248,8 @@ bool GridSurvey::walked(Step step) {
 /// can make lie side by side in a row, and are measured so.
 bool GridSurvey::waved(Step step) {
     const DiagonalRun run_of(*this, step);
-    std::int16_t* const runs = runs_[slot_of(step)].data();
+    const int slot = slot_of(step);
+    std::int16_t* const runs = runs_[slot].data();
     auto seed = seeds_.begin();
     wave_.clear();
     while (seed != seeds_.end() || !wave_.empty()) {
@@ -259,7 +263,7 @@ bool GridSurvey::waved(Step step) {
             const int run = run_of(cell);
             if (run == runs[cell]) continue;
             runs[cell] = static_cast<std::int16_t>(run);
-            remeasured_.push_back(cell);
+            remeasured_[slot].push_back(cell);
             behind_.push_back(cell - run_of.ahead);
         }
         wave_.swap(behind_);

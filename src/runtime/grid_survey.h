@@ -49,22 +49,27 @@ public:
 
     bool free(Cell cell) const { return free_[cell] != 0; }
     std::span<const std::uint8_t> free_cells() const { return free_; }
+    /// The run from a cell of the step in this slot of `steps`.
+    std::int16_t run(Cell cell, std::size_t slot) const { return runs_[slot][cell]; }
     Runs runs(Cell cell) const {
         Runs runs;
-        for (std::size_t slot = 0; slot < steps.size(); ++slot) runs[slot] = runs_[slot][cell];
+        for (std::size_t slot = 0; slot < steps.size(); ++slot) runs[slot] = run(cell, slot);
         return runs;
     }
     int region(Cell cell) const { return regions_.region(cell); }
 
-    /// Whether the latest change measured the whole grid anew, and if not, the cells whose runs it changed.
+    /// Whether the latest change measured the whole grid anew, and if not, the cells whose runs of the step in this
+    /// slot it changed.
     bool measured_anew() const { return measured_anew_; }
-    std::span<const Cell> remeasured() const { return remeasured_; }
+    std::span<const Cell> remeasured(std::size_t slot) const { return remeasured_[slot]; }
 
 private:
     /// Measuring only what follows from the changed cells is given up for measuring all when more cells than one in
-    /// this many have changed, or when more runs than one for this many cells have been measured again.
+    /// this many have changed, or when more runs than three for every four cells have been measured again. A run
+    /// measured so costs a few times as much as one in a sweep, and one that falls short of the budget costs less
+    /// than a survey of the whole grid; one that exceeds it costs the survey and a little more.
     static constexpr std::size_t cells_per_change = 32;
-    static constexpr std::size_t cells_per_run = 1;
+    static constexpr std::size_t runs_per_four_cells = 3;
 
     void draw(std::span<const Box> obstacles);
     void find_changes();
@@ -104,7 +109,7 @@ private:
     std::ptrdiff_t budget_ = 0;  ///< the runs that may yet be measured again
     /// For each straight step, the cells whose runs have come to find a jump point or ceased to.
     std::array<std::vector<Cell>, steps.size()> turned_;
-    std::vector<Cell> remeasured_;
+    std::array<std::vector<Cell>, steps.size()> remeasured_;
     bool measured_anew_ = false;
 };
 

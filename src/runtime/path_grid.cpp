@@ -84,7 +84,9 @@ void PathGrid::take_survey() {
         for (Cell cell = 0; std::cmp_less(cell, nodes_.size()); ++cell) nodes_[cell].runs = survey_.runs(cell);
         return;
     }
-    for (const Cell cell : survey_.remeasured()) nodes_[cell].runs = survey_.runs(cell);
+    for (std::size_t slot = 0; slot < steps.size(); ++slot) {
+        for (const Cell cell : survey_.remeasured(slot)) nodes_[cell].runs[slot] = survey_.run(cell, slot);
+    }
 }
 
 inline int PathGrid::run_from(Cell cell, Step step) const {
