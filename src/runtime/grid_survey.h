@@ -49,13 +49,8 @@ public:
 
     bool free(Cell cell) const { return free_[cell] != 0; }
     std::span<const std::uint8_t> free_cells() const { return free_; }
-    /// The run from a cell of the step in this slot of `steps`.
-    std::int16_t run(Cell cell, std::size_t slot) const { return runs_[slot][cell]; }
-    Runs runs(Cell cell) const {
-        Runs runs;
-        for (std::size_t slot = 0; slot < steps.size(); ++slot) runs[slot] = run(cell, slot);
-        return runs;
-    }
+    /// The runs from every cell of the step in this slot of `steps`.
+    std::span<const std::int16_t> runs_in(std::size_t slot) const { return runs_[slot]; }
     int region(Cell cell) const { return regions_.region(cell); }
 
     /// Whether the latest change measured the whole grid anew, and if not, the cells whose runs of the step in this

@@ -79,13 +79,15 @@ double PathGrid::cost_between(Place from, Place to) {
 void PathGrid::take_survey() {
     landmark_.cell = nowhere;
     demand_ = {};
-    if (nodes_.empty() || survey_.measured_anew()) {
-        nodes_.resize(survey_.cell_count());
-        for (Cell cell = 0; std::cmp_less(cell, nodes_.size()); ++cell) nodes_[cell].runs = survey_.runs(cell);
-        return;
-    }
+    const bool all = nodes_.empty() || survey_.measured_anew();
+    nodes_.resize(survey_.cell_count());
     for (std::size_t slot = 0; slot < steps.size(); ++slot) {
-        for (const Cell cell : survey_.remeasured(slot)) nodes_[cell].runs[slot] = survey_.run(cell, slot);
+        const std::span<const std::int16_t> runs = survey_.runs_in(slot);
+        if (all) {
+            for (std::size_t cell = 0; cell < nodes_.size(); ++cell) nodes_[cell].runs[slot] = runs[cell];
+        } else {
+            for (const Cell cell : survey_.remeasured(slot)) nodes_[cell].runs[slot] = runs[cell];
+        }
     }
 }
 

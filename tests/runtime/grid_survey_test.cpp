@@ -80,11 +80,18 @@ bool same_regions(const GridSurvey& survey, const std::vector<int>& regions) {
     return true;
 }
 
+/// The first cell at which two grids differ, if any.
+template <class Value>
+std::ptrdiff_t first_difference(std::span<const Value> one, std::span<const Value> other) {
+    const auto difference = std::ranges::mismatch(one, other).in1;
+    return difference == one.end() ? -1 : difference - one.begin();
+}
+
 void expect_same_survey(const GridSurvey& kept, const GridSurvey& fresh) {
     ASSERT_EQ(kept.cell_count(), fresh.cell_count());
-    for (int cell = 0; std::cmp_less(cell, kept.cell_count()); ++cell) {
-        ASSERT_EQ(kept.free(cell), fresh.free(cell)) << "cell " << cell;
-        ASSERT_EQ(kept.runs(cell), fresh.runs(cell)) << "cell " << cell;
+    ASSERT_EQ(first_difference(kept.free_cells(), fresh.free_cells()), -1);
+    for (std::size_t slot = 0; slot < GridSurvey::steps.size(); ++slot) {
+        ASSERT_EQ(first_difference(kept.runs_in(slot), fresh.runs_in(slot)), -1) << "slot " << slot;
     }
     EXPECT_TRUE(same_regions(kept, plain_regions(fresh)));
 }
