@@ -10,7 +10,7 @@ namespace qx {
 /// them, row by row within a rim.
 ///
 /// The grid is cut into square tiles. Each tile knows its pieces, the regions of its cells taken alone, and the pieces
-/// of neighbouring tiles that touch across a border make one region. A change then floods only the tiles that it
+/// of neighbouring tiles that touch across a border make one region. A change then labels only the tiles that it
 /// touches and joins the pieces anew, which is far less than flooding a town's streets.
 class GridRegions {
 public:
@@ -28,7 +28,8 @@ public:
     int region(Cell cell) const { return roots_[pieces_[cell]]; }
 
 private:
-    /// Side enough that a wall touches a tile or a few, and that their borders are few beside their cells.
+    /// Small enough that a wall touches one tile or a few, and large enough that their borders are few beside their
+    /// cells.
     static constexpr int tile_side = 32;
 
     /// A tile's columns and rows, from its first to one past its last.

@@ -229,15 +229,15 @@ bool GridSurvey::walked(Step step) {
     const int slot = slot_of(step);
     std::int16_t* const runs = runs_[slot].data();
     for (const Cell seed : seeds_) {
-        int walked = 0;
-        for (Cell cell = seed; cell >= first_ && cell <= last_; cell -= run_of.ahead, ++walked) {
+        int length = 0;
+        for (Cell cell = seed; cell >= first_ && cell <= last_; cell -= run_of.ahead, ++length) {
             const int run = run_of(cell);
             if (run == runs[cell]) break;
             if ((run > 0) != (runs[cell] > 0)) turned_[slot].push_back(cell);
             runs[cell] = static_cast<std::int16_t>(run);
             remeasured_[slot].push_back(cell);
         }
-        budget_ -= walked + 1;
+        budget_ -= length + 1;
         if (budget_ < 0) return false;
     }
     return true;

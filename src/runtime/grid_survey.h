@@ -14,7 +14,8 @@ namespace qx {
 /// which it leaps.
 ///
 /// When the obstacles change, only the runs that follow from the changed cells are measured again, and only the
-/// regions of the tiles that hold them. They come out as a survey of the whole grid would make them.
+/// regions of the tiles that hold them. They come out as a survey of the whole grid would make them. Where so much has
+/// changed that this would cost more, the whole grid is surveyed.
 class GridSurvey {
 public:
     /// Cells are numbered row by row, with a blocked rim around the room so that no step needs a bounds test.
@@ -29,14 +30,11 @@ public:
         const int of_nine = (step.y + 1) * 3 + step.x + 1;
         return of_nine - (of_nine > 4);
     }
-    /// For each of the steps: n if a jump point lies n cells on, -n if only n free cells do.
-    using Runs = std::array<std::int16_t, steps.size()>;
-
     GridSurvey(Vec2 room_size, double cell_size);
 
     /// Blocks the cells that these boxes overlap, and frees all others. False if no cell changes.
     bool set_obstacles(std::span<const Box> obstacles);
-    /// Measures the runs and regions of the grid as it stands.
+    /// Surveys the whole grid as it stands.
     void measure();
     bool measured() const { return !runs_[0].empty(); }
 
@@ -49,7 +47,8 @@ public:
 
     bool free(Cell cell) const { return free_[cell] != 0; }
     std::span<const std::uint8_t> free_cells() const { return free_; }
-    /// The runs from every cell of the step in this slot of `steps`.
+    /// For every cell, the run of the step in this slot of `steps`: n if a jump point lies n cells on, -n if only n
+    /// free cells do.
     std::span<const std::int16_t> runs_in(std::size_t slot) const { return runs_[slot]; }
     int region(Cell cell) const { return regions_.region(cell); }
 
@@ -59,11 +58,12 @@ public:
     std::span<const Cell> remeasured(std::size_t slot) const { return remeasured_[slot]; }
 
 private:
-    /// Measuring only what follows from the changed cells is given up for measuring all when more cells than one in
-    /// this many have changed, or when more runs than three for every four cells have been measured again. A run
-    /// measured so costs a few times as much as one in a sweep, and one that falls short of the budget costs less
-    /// than a survey of the whole grid; one that exceeds it costs the survey and a little more.
+    /// The whole grid is surveyed when more than one cell in this many has changed.
     static constexpr std::size_t cells_per_change = 32;
+    /// It is also surveyed once the runs measured again after a change come to more than three for every four cells.
+    /// Such a run costs a few times one of a survey, so a change that stays within this costs less than a survey,
+    /// and one that goes beyond it costs a survey and what was spent before giving up, which is less than the survey
+    /// of the whole grid that every change once took.
     static constexpr std::size_t runs_per_four_cells = 3;
 
     void draw(std::span<const Box> obstacles);

@@ -41,7 +41,8 @@ private:
     using Step = GridSurvey::Step;
     static constexpr std::array<Step, 8> steps = GridSurvey::steps;
     static constexpr int slot_of(Step step) { return GridSurvey::slot_of(step); }
-    using Runs = GridSurvey::Runs;
+    /// For each of the steps: n if a jump point lies n cells on, -n if only n free cells do.
+    using Runs = std::array<std::int16_t, steps.size()>;
 
     /// A cell with its column and row, which would take a division to work out from its number.
     struct Place {
@@ -49,7 +50,8 @@ private:
         int x = 0;
         int y = 0;
     };
-    /// A cell's runs, kept beside how the latest search that came by has reached it so that they share a cache line.
+    /// A cell's runs, copied from the survey, and how the latest search that came by has reached it. A search reads
+    /// both, from one cache line.
     struct alignas(32) Node {
         Runs runs{};
         std::uint32_t search = 0;
