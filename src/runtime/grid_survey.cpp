@@ -90,11 +90,9 @@ GridSurvey::GridSurvey(Vec2 room_size, double cell_size)
 bool GridSurvey::set_obstacles(std::span<const Box> obstacles) {
     // The same boxes block the same cells.
     if (std::ranges::equal(obstacles, obstacles_)) return false;
+    redraw(obstacles);
     obstacles_.assign(obstacles.begin(), obstacles.end());
-    draw(obstacles);
-    find_changes();
     if (changed_.empty()) return false;
-    free_.swap(drawn_);
     if (!measured() || !amended()) measure();
     return true;
 }
@@ -108,18 +106,84 @@ void GridSurvey::measure() {
     for (std::vector<Cell>& cells : remeasured_) cells.clear();
 }
 
+GridSurvey::Area GridSurvey::cells_under(const Box& box) const {
+    return {clamped(std::floor(box.left / cell_size_), columns_), clamped(std::floor(box.top / cell_size_), rows_),
+            clamped(std::ceil(box.right / cell_size_), columns_), clamped(std::ceil(box.bottom / cell_size_), rows_)};
+}
+
+/// Draws the cells again where boxes have come or gone, and notes those that change. The boxes come in an order that
+/// one box coming or going leaves as it was, so those that differ lie between the longest stretches that are the same
+/// at the start and at the end.
+void GridSurvey::redraw(std::span<const Box> obstacles) {
+    const std::span<const Box> before = obstacles_;
+    const std::size_t shorter = std::min(obstacles.size(), before.size());
+    const auto same_start = static_cast<std::size_t>(std::ranges::mismatch(obstacles, before).in1 - obstacles.begin());
+    // The stretch at the end is sought where that at the start leaves off, so that the two do not overlap.
+    const auto unmatched = [&](std::span<const Box> boxes) {
+        return boxes.rend() - static_cast<std::ptrdiff_t>(same_start);
+    };
+    const auto same_end = static_cast<std::size_t>(
+        std::ranges::mismatch(obstacles.rbegin(), unmatched(obstacles), before.rbegin(), unmatched(before)).in1 -
+        obstacles.rbegin());
+    const std::span<const Box> come = obstacles.subspan(same_start, obstacles.size() - same_start - same_end);
+    const std::span<const Box> gone = before.subspan(same_start, before.size() - same_start - same_end);
+    if ((come.size() + gone.size()) * boxes_per_change > shorter) {
+        draw(obstacles);
+        find_changes();
+        free_.swap(drawn_);
+        return;
+    }
+    Area area{columns_, rows_, 0, 0};
+    for (const std::span<const Box> boxes : {come, gone}) {
+        for (const Box& box : boxes) {
+            const Area under = cells_under(box);
+            if (under.empty()) continue;
+            area = {std::min(area.left, under.left), std::min(area.top, under.top), std::max(area.right, under.right),
+                    std::max(area.bottom, under.bottom)};
+        }
+    }
+    changed_.clear();
+    if (!area.empty()) draw_within(area, obstacles);
+}
+
 void GridSurvey::draw(std::span<const Box> obstacles) {
     drawn_.assign(static_cast<std::size_t>(stride_) * (rows_ + 2), 0);
-    const auto fill = [&](const Box& box, std::uint8_t value) {
-        const int left = clamped(std::floor(box.left / cell_size_), columns_);
-        const int right = clamped(std::ceil(box.right / cell_size_), columns_);
-        const int bottom = clamped(std::ceil(box.bottom / cell_size_), rows_);
-        for (int row = clamped(std::floor(box.top / cell_size_), rows_); row < bottom; ++row) {
-            std::fill_n(drawn_.begin() + offset_of({left + 1, row + 1}), right - left, value);
+    const auto fill = [&](Area area, std::uint8_t value) {
+        for (int row = area.top; row < area.bottom; ++row) {
+            std::fill_n(drawn_.begin() + offset_of({area.left + 1, row + 1}), area.right - area.left, value);
         }
     };
-    fill({0, 0, infinity, infinity}, 1);
-    for (const Box& obstacle : obstacles) fill(obstacle, 0);
+    fill({0, 0, columns_, rows_}, 1);
+    for (const Box& obstacle : obstacles) fill(cells_under(obstacle), 0);
+}
+
+/// Draws the cells of the area alone, from the boxes that may reach it, and notes those that change. A box that
+/// reaches no cell within a cell of the area is left out without working out its cells.
+void GridSurvey::draw_within(Area area, std::span<const Box> obstacles) {
+    const int width = area.right - area.left;
+    drawn_.assign(static_cast<std::size_t>(width) * (area.bottom - area.top), 1);
+    const Box near =
+        Box{area.left * cell_size_, area.top * cell_size_, area.right * cell_size_, area.bottom * cell_size_}.grown(
+            cell_size_);
+    for (const Box& obstacle : obstacles) {
+        if (!obstacle.touches(near)) continue;
+        const Area under = cells_under(obstacle);
+        for (int row = std::max(under.top, area.top); row < std::min(under.bottom, area.bottom); ++row) {
+            const int left = std::max(under.left, area.left);
+            const int right = std::min(under.right, area.right);
+            if (left < right)
+                std::fill_n(drawn_.begin() + (row - area.top) * width + (left - area.left), right - left, 0);
+        }
+    }
+    for (int row = area.top; row < area.bottom; ++row) {
+        for (int column = area.left; column < area.right; ++column) {
+            const Cell cell = offset_of({column + 1, row + 1});
+            const std::uint8_t drawn = drawn_[(row - area.top) * width + (column - area.left)];
+            if (free_[cell] == drawn) continue;
+            free_[cell] = drawn;
+            changed_.push_back(cell);
+        }
+    }
 }
 
 /// Compares the cells a stretch at a time, which is quick where few have changed.

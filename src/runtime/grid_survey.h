@@ -58,6 +58,9 @@ public:
     std::span<const Cell> remeasured(std::size_t slot) const { return remeasured_[slot]; }
 
 private:
+    /// Only the cells under the boxes that have come or gone are drawn again, unless more than one box in this many
+    /// has.
+    static constexpr std::size_t boxes_per_change = 8;
     /// The whole grid is surveyed when more than one cell in this many has changed.
     static constexpr std::size_t cells_per_change = 32;
     /// It is also surveyed once the runs measured again after a change come to more than three for every four cells.
@@ -66,8 +69,20 @@ private:
     /// of the whole grid that every change once took.
     static constexpr std::size_t runs_per_four_cells = 3;
 
+    /// Columns and rows of cells within the rim, from the first to one past the last.
+    struct Area {
+        int left;
+        int top;
+        int right;
+        int bottom;
+
+        bool empty() const { return right <= left || bottom <= top; }
+    };
+    Area cells_under(const Box& box) const;
+    void redraw(std::span<const Box> obstacles);
     void draw(std::span<const Box> obstacles);
     void find_changes();
+    void draw_within(Area area, std::span<const Box> obstacles);
     bool amended();
     void seed_straight(Step step);
     void seed_diagonal(Step step);
@@ -89,7 +104,7 @@ private:
     Cell last_;
     std::vector<Box> obstacles_;
     std::vector<std::uint8_t> free_;
-    std::vector<std::uint8_t> drawn_;  ///< the cells that the latest obstacles leave free
+    std::vector<std::uint8_t> drawn_;  ///< the cells that the latest obstacles leave free, or those of an area
     /// The runs of each step, empty until measured. A walk along one step reads only its own, which keeps it in a
     /// small share of memory.
     std::array<std::vector<std::int16_t>, steps.size()> runs_;

@@ -25,17 +25,24 @@ std::vector<Box> clutter(Random& random, Vec2 room, int count) {
     return boxes;
 }
 
-/// Places a box or takes one away; now and then many are placed at once, or the last ones taken.
+/// Places a box, takes one away or moves one; now and then many are placed at once, or the last ones taken. A box may
+/// be placed again beside itself, which changes no cell and leaves the lists before and after alike at both ends.
 void edit(Random& random, std::vector<Box>& boxes, Vec2 room) {
+    const auto any = [&] { return random.integer(0, static_cast<int>(boxes.size()) - 1); };
     if (random.one_in(25)) {
         const std::vector<Box> more = clutter(random, room, 30);
         boxes.insert(boxes.end(), more.begin(), more.end());
     } else if (random.one_in(25)) {
         boxes.resize(boxes.size() / 2);
-    } else if (boxes.empty() || random.one_in(2)) {
+    } else if (boxes.empty() || random.one_in(3)) {
         boxes.push_back(somewhere(random, room));
+    } else if (random.one_in(4)) {
+        const int twinned = any();
+        boxes.insert(boxes.begin() + twinned, Box{boxes[twinned]});
+    } else if (random.one_in(2)) {
+        boxes[any()] = somewhere(random, room);
     } else {
-        boxes.erase(boxes.begin() + random.integer(0, static_cast<int>(boxes.size()) - 1));
+        boxes.erase(boxes.begin() + any());
     }
 }
 
