@@ -24,6 +24,18 @@ int clamped(double cells, int count) {
     return cells > 0 ? static_cast<int>(std::min<double>(cells, count)) : 0;
 }
 
+/// How many boxes have come and how many have gone where the lists of obstacles now and before part: the fewest on one
+/// side that bring them together again within a few boxes, or else one on each, as for a box that has moved.
+std::pair<std::size_t, std::size_t> parting(std::span<const Box> now, std::span<const Box> before) {
+    constexpr std::size_t reach = 256;
+    if (now.empty() || before.empty()) return {now.size(), before.size()};
+    for (std::size_t ahead = 1; ahead <= reach; ++ahead) {
+        if (ahead < now.size() && now[ahead] == before.front()) return {ahead, 0};
+        if (ahead < before.size() && before[ahead] == now.front()) return {0, ahead};
+    }
+    return {1, 1};
+}
+
 }  // namespace
 
 /// A straight run ends before a blocked cell, and finds a jump point where the way beside it opens.
@@ -111,39 +123,66 @@ GridSurvey::Area GridSurvey::cells_under(const Box& box) const {
             clamped(std::ceil(box.right / cell_size_), columns_), clamped(std::ceil(box.bottom / cell_size_), rows_)};
 }
 
-/// Draws the cells again where boxes have come or gone, and notes those that change. The boxes come in an order that
-/// one box coming or going leaves as it was, so those that differ lie between the longest stretches that are the same
-/// at the start and at the end.
+/// Draws the cells again where boxes have come or gone, and notes those that change. Those that stay keep their order,
+/// so the two lists are walked side by side, and where they part, the boxes up to where they meet again have come or
+/// gone. Any pairing of the same boxes would do: the cells of the others hold all that can change.
 void GridSurvey::redraw(std::span<const Box> obstacles) {
     const std::span<const Box> before = obstacles_;
-    const std::size_t shorter = std::min(obstacles.size(), before.size());
-    const auto same_start = static_cast<std::size_t>(std::ranges::mismatch(obstacles, before).in1 - obstacles.begin());
-    // The stretch at the end is sought where that at the start leaves off, so that the two do not overlap.
-    const auto unmatched = [&](std::span<const Box> boxes) {
-        return boxes.rend() - static_cast<std::ptrdiff_t>(same_start);
+    const std::size_t most = std::min(obstacles.size(), before.size()) / boxes_per_change;
+    areas_.clear();
+    std::size_t differing = 0;
+    const auto differ = [&](std::span<const Box> boxes) {
+        differing += boxes.size();
+        for (const Box& box : boxes) take_in(cells_under(box));
     };
-    const auto same_end = static_cast<std::size_t>(
-        std::ranges::mismatch(obstacles.rbegin(), unmatched(obstacles), before.rbegin(), unmatched(before)).in1 -
-        obstacles.rbegin());
-    const std::span<const Box> come = obstacles.subspan(same_start, obstacles.size() - same_start - same_end);
-    const std::span<const Box> gone = before.subspan(same_start, before.size() - same_start - same_end);
-    if ((come.size() + gone.size()) * boxes_per_change > shorter) {
+    std::size_t now = 0;
+    std::size_t then = 0;
+    while ((now < obstacles.size() || then < before.size()) && differing <= most) {
+        if (now < obstacles.size() && then < before.size() && obstacles[now] == before[then]) {
+            ++now;
+            ++then;
+            continue;
+        }
+        const auto [come, gone] = parting(obstacles.subspan(now), before.subspan(then));
+        differ(obstacles.subspan(now, come));
+        differ(before.subspan(then, gone));
+        now += come;
+        then += gone;
+    }
+    if (differing > most) {
         draw(obstacles);
         find_changes();
         free_.swap(drawn_);
         return;
     }
-    Area area{columns_, rows_, 0, 0};
-    for (const std::span<const Box> boxes : {come, gone}) {
-        for (const Box& box : boxes) {
-            const Area under = cells_under(box);
-            if (under.empty()) continue;
-            area = {std::min(area.left, under.left), std::min(area.top, under.top), std::max(area.right, under.right),
-                    std::max(area.bottom, under.bottom)};
-        }
-    }
     changed_.clear();
-    if (!area.empty()) draw_within(area, obstacles);
+    for (const Area area : areas_) draw_within(area, obstacles);
+}
+
+/// Adds the cells to the area that they lie near, or that grows least by them once there are many, or else to an area
+/// of their own. Each area costs a look at every box, and each cell of it a drawing.
+void GridSurvey::take_in(Area cells) {
+    constexpr int near = 8;
+    constexpr std::size_t most_areas = 8;
+    if (cells.empty()) return;
+    const auto joined = [&](Area area) {
+        return Area{std::min(area.left, cells.left), std::min(area.top, cells.top), std::max(area.right, cells.right),
+                    std::max(area.bottom, cells.bottom)};
+    };
+    const auto size = [](Area area) { return (area.right - area.left) * (area.bottom - area.top); };
+    for (Area& area : areas_) {
+        const bool close = cells.left < area.right + near && area.left < cells.right + near &&
+                           cells.top < area.bottom + near && area.top < cells.bottom + near;
+        if (!close) continue;
+        area = joined(area);
+        return;
+    }
+    if (areas_.size() < most_areas) {
+        areas_.push_back(cells);
+        return;
+    }
+    Area& least = *std::ranges::min_element(areas_, {}, [&](Area area) { return size(joined(area)) - size(area); });
+    least = joined(least);
 }
 
 void GridSurvey::draw(std::span<const Box> obstacles) {

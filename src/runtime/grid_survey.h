@@ -59,7 +59,7 @@ public:
 
 private:
     /// Only the cells under the boxes that have come or gone are drawn again, unless more than one box in this many
-    /// has.
+    /// has. Moving a box counts as its going and coming.
     static constexpr std::size_t boxes_per_change = 8;
     /// The whole grid is surveyed when more than one cell in this many has changed.
     static constexpr std::size_t cells_per_change = 32;
@@ -80,6 +80,7 @@ private:
     };
     Area cells_under(const Box& box) const;
     void redraw(std::span<const Box> obstacles);
+    void take_in(Area cells);
     void draw(std::span<const Box> obstacles);
     void find_changes();
     void draw_within(Area area, std::span<const Box> obstacles);
@@ -110,6 +111,7 @@ private:
     std::array<std::vector<std::int16_t>, steps.size()> runs_;
     GridRegions regions_;
 
+    std::vector<Area> areas_;  ///< where the cells are drawn again
     std::vector<Cell> changed_;
     std::vector<Cell> seeds_;
     std::vector<Cell> ordered_;

@@ -111,12 +111,14 @@ TEST(GridSurvey, ChangesComeOutAsASurveyOfTheWholeGrid) {
     int changes = 0;
     for (const Vec2 cells : {Vec2{70, 45}, Vec2{64, 33}, Vec2{9, 4}}) {
         const Vec2 room = cells * cell_size + Vec2{3, 2};
-        for (int scene = 0; scene < 6 && !HasFailure(); ++scene) {
-            std::vector<Box> boxes = clutter(random, room, random.integer(0, 60));
+        for (int scene = 0; scene < 5 && !HasFailure(); ++scene) {
+            std::vector<Box> boxes = clutter(random, room, random.integer(0, 150));
             GridSurvey kept(room, cell_size);
             kept.measure();
-            for (int edits = 0; edits < 50 && !HasFailure(); ++edits) {
-                edit(random, boxes, room);
+            for (int edits = 0; edits < 40 && !HasFailure(); ++edits) {
+                // Now and then many boxes change in places far apart.
+                for (int more = random.one_in(4) ? random.integer(1, 12) : 0; more >= 0; --more)
+                    edit(random, boxes, room);
                 if (!kept.set_obstacles(boxes)) continue;
                 ++changes;
                 amended += kept.measured_anew() ? 0 : 1;
@@ -124,7 +126,24 @@ TEST(GridSurvey, ChangesComeOutAsASurveyOfTheWholeGrid) {
             }
         }
     }
-    EXPECT_GT(amended * 2, changes) << "most changes are amended, not measured anew";
+    EXPECT_GT(amended * 3, changes) << "many changes are amended, not measured anew";
+}
+
+/// Boxes that move far apart at once are drawn again in areas of their own, more of them than are kept apart.
+TEST(GridSurvey, ManyMovesFarApartComeOutAsASurveyOfTheWholeGrid) {
+    Random random(5);
+    const Vec2 room = Vec2{160, 100} * cell_size;
+    std::vector<Box> boxes = clutter(random, room, 300);
+    GridSurvey kept(room, cell_size);
+    kept.set_obstacles(boxes);
+    for (int round = 0; round < 16 && !HasFailure(); ++round) {
+        for (int moves = 0; moves < 16; ++moves) {
+            boxes[random.integer(0, static_cast<int>(boxes.size()) - 1)] =
+                Box::around(random.point(Box::between({}, room)), random.pick({Vec2{1, 1}, Vec2{3, 3}, Vec2{10, 2}}));
+        }
+        ASSERT_TRUE(kept.set_obstacles(boxes));
+        expect_same_survey(kept, surveyed(room, boxes));
+    }
 }
 
 TEST(GridSurvey, PlansAfterChangesAreThoseOfAFreshGrid) {
