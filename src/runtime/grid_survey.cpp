@@ -207,11 +207,11 @@ void GridSurvey::draw_within(Area area, std::span<const Box> obstacles) {
     for (const Box& obstacle : obstacles) {
         if (!obstacle.touches(near)) continue;
         const Area under = cells_under(obstacle);
+        const int left = std::max(under.left, area.left);
+        const int right = std::min(under.right, area.right);
+        if (left >= right) continue;
         for (int row = std::max(under.top, area.top); row < std::min(under.bottom, area.bottom); ++row) {
-            const int left = std::max(under.left, area.left);
-            const int right = std::min(under.right, area.right);
-            if (left < right)
-                std::fill_n(drawn_.begin() + (row - area.top) * width + (left - area.left), right - left, 0);
+            std::fill_n(drawn_.begin() + (row - area.top) * width + (left - area.left), right - left, 0);
         }
     }
     for (int row = area.top; row < area.bottom; ++row) {

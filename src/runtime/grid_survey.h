@@ -43,7 +43,6 @@ public:
     int stride() const { return stride_; }
     /// Counting the rim.
     std::size_t cell_count() const { return free_.size(); }
-    Cell offset_of(Step step) const { return step.y * stride_ + step.x; }
 
     bool free(Cell cell) const { return free_[cell] != 0; }
     std::span<const std::uint8_t> free_cells() const { return free_; }
@@ -78,6 +77,7 @@ private:
 
         bool empty() const { return right <= left || bottom <= top; }
     };
+    Cell offset_of(Step step) const { return step.y * stride_ + step.x; }
     Area cells_under(const Box& box) const;
     void redraw(std::span<const Box> obstacles);
     void take_in(Area cells);
