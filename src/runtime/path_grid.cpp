@@ -13,15 +13,6 @@ constexpr int sign(int value) {
     return (value > 0) - (value < 0);
 }
 
-/// A run is one cell longer than that of the cell ahead, and ends as that one does.
-constexpr int lengthened(int run) {
-    return run + (run > 0 ? 1 : -1);
-}
-
-int clamped(double cells, int count) {
-    return cells > 0 ? static_cast<int>(std::min<double>(cells, count)) : 0;
-}
-
 /// A landmark is measured once the searches going near its place, or passing it, have expanded one cell in this many.
 /// Measuring it costs about twice as much, which a group ordered there or a crowd going that way soon makes up.
 constexpr std::size_t cells_per_expansion = 8;
@@ -38,32 +29,13 @@ constexpr double slack = 1e-6;
 
 PathGrid::PathGrid(Vec2 room_size, double cell_size)
     : cell_size_(cell_size),
-      columns_(static_cast<int>(room_size.x / cell_size)),
-      rows_(static_cast<int>(room_size.y / cell_size)),
-      stride_(columns_ + 2) {
-    free_ = cells_free_of({});
-}
+      survey_(room_size, cell_size),
+      columns_(survey_.columns()),
+      rows_(survey_.rows()),
+      stride_(survey_.stride()) {}
 
 void PathGrid::set_obstacles(std::span<const Box> obstacles) {
-    std::vector<std::uint8_t> cells = cells_free_of(obstacles);
-    if (cells == free_) return;
-    free_ = std::move(cells);
-    survey();
-}
-
-std::vector<std::uint8_t> PathGrid::cells_free_of(std::span<const Box> obstacles) const {
-    std::vector<std::uint8_t> cells(static_cast<std::size_t>(stride_) * (rows_ + 2));
-    const auto fill = [&](const Box& box, std::uint8_t value) {
-        const int left = clamped(std::floor(box.left / cell_size_), columns_);
-        const int right = clamped(std::ceil(box.right / cell_size_), columns_);
-        const int bottom = clamped(std::ceil(box.bottom / cell_size_), rows_);
-        for (int row = clamped(std::floor(box.top / cell_size_), rows_); row < bottom; ++row) {
-            std::fill_n(cells.begin() + offset_of({left + 1, row + 1}), right - left, value);
-        }
-    };
-    fill({0, 0, infinity, infinity}, 1);
-    for (const Box& obstacle : obstacles) fill(obstacle, 0);
-    return cells;
+    if (survey_.set_obstacles(obstacles)) take_survey();
 }
 
 bool PathGrid::blocked(Vec2 point) const {
@@ -74,7 +46,10 @@ std::optional<Path> PathGrid::plan(Vec2 start, Vec2 goal) {
     const Cell first = cell_at(start);
     const Cell last = cell_at(goal);
     if (first == nowhere || !free(last)) return std::nullopt;
-    if (nodes_.empty()) survey();
+    if (nodes_.empty()) {
+        survey_.measure();
+        take_survey();
+    }
     if (!connected(first, last) || !search(first, last)) return std::nullopt;
     return trace(start, goal);
 }
@@ -100,58 +75,19 @@ double PathGrid::cost_between(Place from, Place to) {
     return std::abs(across - down) + std::numbers::sqrt2 * std::min(across, down);
 }
 
-void PathGrid::survey() {
+/// The landmarks' distances are of cells that may have changed.
+void PathGrid::take_survey() {
     forget_landmarks();
-    label_regions();
-    nodes_.resize(free_.size());
-    for (const Step straight : {Step{1, 0}, Step{-1, 0}, Step{0, 1}, Step{0, -1}}) measure_runs(straight);
-    for (const Step diagonal : {Step{1, 1}, Step{-1, 1}, Step{1, -1}, Step{-1, -1}}) measure_runs(diagonal);
-}
-
-void PathGrid::label_regions() {
-    regions_.assign(free_.size(), 0);
-    std::vector<Cell> pending;
-    for (Cell seed = 0; std::cmp_less(seed, free_.size()); ++seed) {
-        const auto claim = [&](Cell cell) {
-            if (!free(cell) || regions_[cell] != 0) return;
-            regions_[cell] = seed;
-            pending.push_back(cell);
-        };
-        claim(seed);
-        while (!pending.empty()) {
-            const Cell cell = pending.back();
-            pending.pop_back();
-            for (const Cell offset : {stride_, -stride_, 1, -1}) claim(cell + offset);
+    const bool all = nodes_.empty() || survey_.measured_anew();
+    nodes_.resize(survey_.cell_count());
+    for (std::size_t slot = 0; slot < steps.size(); ++slot) {
+        const std::span<const std::int16_t> runs = survey_.runs_in(slot);
+        if (all) {
+            for (std::size_t cell = 0; cell < nodes_.size(); ++cell) nodes_[cell].runs[slot] = runs[cell];
+        } else {
+            for (const Cell cell : survey_.remeasured(slot)) nodes_[cell].runs[slot] = runs[cell];
         }
     }
-}
-
-/// Works against the step, so that each cell's run follows from that of the next.
-void PathGrid::measure_runs(Step step) {
-    const Cell first = offset_of({1, 1});
-    const Cell last = offset_of({columns_, rows_});
-    for (int done = 0; done <= last - first; ++done) {
-        const Cell cell = offset_of(step) > 0 ? last - done : first + done;
-        const int run = step.x != 0 && step.y != 0 ? diagonal_run(cell, step) : straight_run(cell, step);
-        nodes_[cell].runs[slot_of(step)] = static_cast<std::int16_t>(run);
-    }
-}
-
-inline int PathGrid::straight_run(Cell cell, Step step) const {
-    const Cell next = cell + offset_of(step);
-    if (!free(next)) return 0;
-    const Cell aside = offset_of({step.y, step.x});
-    const bool opens = (free(next + aside) && !free(cell + aside)) || (free(next - aside) && !free(cell - aside));
-    return opens ? 1 : lengthened(run_from(next, step));
-}
-
-inline int PathGrid::diagonal_run(Cell cell, Step step) const {
-    const Step across{step.x, 0};
-    const Step down{0, step.y};
-    const Cell next = cell + offset_of(step);
-    if (!free(next) || !free(cell + offset_of(across)) || !free(cell + offset_of(down))) return 0;
-    const bool opens = run_from(next, across) > 0 || run_from(next, down) > 0;
-    return opens ? 1 : lengthened(run_from(next, step));
 }
 
 inline int PathGrid::run_from(Cell cell, Step step) const {
@@ -160,7 +96,7 @@ inline int PathGrid::run_from(Cell cell, Step step) const {
 
 bool PathGrid::connected(Cell start, Cell goal) const {
     return std::ranges::any_of(std::array{0, 1, -1, stride_, -stride_},
-                               [&](Cell offset) { return regions_[start + offset] == regions_[goal]; });
+                               [&](Cell offset) { return survey_.region(start + offset) == survey_.region(goal); });
 }
 
 bool PathGrid::search(Cell start, Cell goal) {
@@ -212,7 +148,7 @@ const Landmark* PathGrid::landmark_for(Cell start, Cell goal) const {
 /// A landmark is measured where the searches that none served have been going, once they have spent enough there, or
 /// else in the doorway that their ways passed, once they have spent enough in all and enough of it went that way.
 void PathGrid::meet_demand(Cell goal) {
-    const std::size_t enough = free_.size() / cells_per_expansion;
+    const std::size_t enough = survey_.cell_count() / cells_per_expansion;
     const bool near = demand_.goal != nowhere && cost_between(place_of(demand_.goal), place_of(goal)) <= landmark_reach;
     if (!near) {
         demand_.goal = goal;
@@ -240,7 +176,7 @@ void PathGrid::measure_landmark(Cell origin) {
     } else {
         landmarks_.emplace_back();
     }
-    landmarks_.back().measure(origin, free_, stride_);
+    landmarks_.back().measure(origin, survey_.free_cells(), stride_);
 }
 
 /// Counts what a search that no landmark served spent, and on the doorways its way passed.
@@ -249,10 +185,10 @@ void PathGrid::note_demand(Cell start, Cell goal, bool found, std::size_t expans
     demand_.near_goal += expansions;
     // One that took fewer steps than its way is long went about straight there, and a landmark would save it little.
     if (!found || static_cast<double>(expansions) < nodes_[goal].cost) return;
-    passes_.resize(free_.size());
+    passes_.resize(survey_.cell_count());
     const auto pass = [&](Cell cell) {
         // A blocked start is no doorway: no way leads through it.
-        if (!free(cell) || !Landmark::doorway_reach(free_, stride_, cell)) return;
+        if (!free(cell) || !Landmark::doorway_reach(survey_.free_cells(), stride_, cell)) return;
         passes_[cell] += static_cast<std::uint32_t>(expansions);
         if (passes_[cell] > passes_[demand_.busiest]) demand_.busiest = cell;
     };

@@ -8,6 +8,7 @@
 
 #include "runtime/frontier.h"
 #include "runtime/geometry.h"
+#include "runtime/grid_survey.h"
 #include "runtime/landmark.h"
 #include "runtime/route.h"
 
@@ -36,19 +37,12 @@ public:
     std::optional<Path> plan(Vec2 start, Vec2 goal);
 
 private:
-    /// Cells are numbered row by row, with a blocked rim around the room so that no step needs a bounds test.
-    using Cell = int;
+    using Cell = GridSurvey::Cell;
     static constexpr Cell nowhere = 0;
 
-    struct Step {
-        int x;
-        int y;
-    };
-    static constexpr std::array<Step, 8> steps{{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
-    static constexpr int slot_of(Step step) {
-        const int of_nine = (step.y + 1) * 3 + step.x + 1;
-        return of_nine - (of_nine > 4);
-    }
+    using Step = GridSurvey::Step;
+    static constexpr std::array<Step, 8> steps = GridSurvey::steps;
+    static constexpr int slot_of(Step step) { return GridSurvey::slot_of(step); }
     /// For each of the steps: n if a jump point lies n cells on, -n if only n free cells do.
     using Runs = std::array<std::int16_t, steps.size()>;
 
@@ -58,7 +52,8 @@ private:
         int x = 0;
         int y = 0;
     };
-    /// A cell's runs, and how the latest search that came by has reached it. They share a cache line.
+    /// A cell's runs, copied from the survey, and how the latest search that came by has reached it. A search reads
+    /// both, from one cache line.
     struct alignas(32) Node {
         Runs runs{};
         std::uint32_t search = 0;
@@ -93,14 +88,9 @@ private:
     Place moved(Place from, Step step, int cells) const {
         return {from.cell + offset_of(step) * cells, from.x + step.x * cells, from.y + step.y * cells};
     }
-    bool free(Cell cell) const { return free_[cell] != 0; }
+    bool free(Cell cell) const { return survey_.free(cell); }
 
-    std::vector<std::uint8_t> cells_free_of(std::span<const Box> obstacles) const;
-    void survey();
-    void label_regions();
-    void measure_runs(Step step);
-    int straight_run(Cell cell, Step step) const;
-    int diagonal_run(Cell cell, Step step) const;
+    void take_survey();
     int run_from(Cell cell, Step step) const;
     bool connected(Cell start, Cell goal) const;
 
@@ -121,12 +111,11 @@ private:
     Path trace(Vec2 start, Vec2 goal) const;
 
     double cell_size_;
+    GridSurvey survey_;
     int columns_;
     int rows_;
     int stride_;
-    std::vector<std::uint8_t> free_;
 
-    std::vector<int> regions_;
     std::vector<Node> nodes_;  ///< empty until the first obstacle or plan
 
     std::uint32_t searches_ = 0;
