@@ -25,8 +25,9 @@ std::vector<Box> clutter(Random& random, Vec2 room, int count) {
     return boxes;
 }
 
-/// Places a box, takes one away or moves one; now and then many are placed at once, or the last ones taken. A box may
-/// be placed again beside itself, which changes no cell and leaves the lists before and after alike at both ends.
+/// Places a box, takes one away or moves one, or a few that stand together in the list; now and then many are placed at
+/// once, or the last ones taken. A box may be placed again beside itself, which changes no cell and leaves the lists
+/// before and after alike at both ends.
 void edit(Random& random, std::vector<Box>& boxes, Vec2 room) {
     const auto any = [&] { return random.integer(0, static_cast<int>(boxes.size()) - 1); };
     if (random.one_in(25)) {
@@ -39,6 +40,15 @@ void edit(Random& random, std::vector<Box>& boxes, Vec2 room) {
     } else if (random.one_in(4)) {
         const int twinned = any();
         boxes.insert(boxes.begin() + twinned, Box{boxes[twinned]});
+    } else if (random.one_in(4)) {
+        // The walls of a house stand side by side in the list, and come or go together.
+        const auto first = boxes.begin() + any();
+        if (random.one_in(2)) {
+            boxes.erase(first, first + std::min<std::ptrdiff_t>(random.integer(2, 6), boxes.end() - first));
+        } else {
+            const std::vector<Box> house = clutter(random, room, random.integer(2, 6));
+            boxes.insert(first, house.begin(), house.end());
+        }
     } else if (random.one_in(2)) {
         boxes[any()] = somewhere(random, room);
     } else {

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <numbers>
+#include <queue>
+
+#include "runtime/grid_survey.h"
+#include "runtime/landmark.h"
+#include "runtime/random.h"
+
+// A landmark's distances and the bounds it sets, against plain searches.
+namespace qx {
+namespace {
+
+constexpr double cell_size = 6;
+
+/// Dijkstra's search over the free cells, stepping as a path does.
+std::vector<double> plain_distances(const GridSurvey& grid, int from) {
+    std::vector<double> distances(grid.cell_count(), infinity);
+    using Open = std::pair<double, int>;
+    std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
+    distances[from] = 0;
+    open.emplace(0, from);
+    while (!open.empty()) {
+        const auto [distance, cell] = open.top();
+        open.pop();
+        if (distance > distances[cell]) continue;
+        for (const GridSurvey::Step step : GridSurvey::steps) {
+            const int next = cell + step.y * grid.stride() + step.x;
+            const bool diagonal = step.x != 0 && step.y != 0;
+            if (!grid.free(next)) continue;
+            if (diagonal && (!grid.free(cell + step.x) || !grid.free(cell + step.y * grid.stride()))) continue;
+            const double through = distance + (diagonal ? std::numbers::sqrt2 : 1);
+            if (through >= distances[next]) continue;
+            distances[next] = through;
+            open.emplace(through, next);
+        }
+    }
+    return distances;
+}
+
+/// Rows and columns of walls with doorways in them, and clutter between.
+std::vector<Box> walls_with_doorways(Random& random, Vec2 room) {
+    std::vector<Box> walls;
+    for (double x = random.real(30, 60); x < room.x; x += random.real(40, 90)) {
+        for (double y = 0; y < room.y;) {
+            const double door = random.real(6, 30);
+            const double length = random.real(20, 80);
+            walls.push_back({x, y, x + random.real(2, 8), y + length});
+            y += length + door;
+        }
+    }
+    for (int box = 0; box < 25; ++box) {
+        walls.push_back(Box::around(random.point(Box::between({}, room)), Vec2{random.real(1, 9), random.real(1, 9)}));
+    }
+    return walls;
+}
+
+/// From every cell to goals near and far, and with the landmark in doorways, open ground and corners, the least length
+/// it gives is no more than the shortest way. Many of the ways across a doorway are bounded by its sides.
+TEST(Landmark, BoundsNoWayBelowItsLength) {
+    Random random(4);
+    const Vec2 room = Vec2{50, 36} * cell_size;
+    int doorways = 0;
+    int parted = 0;
+    for (int scene = 0; scene < 20 && !HasFailure(); ++scene) {
+        GridSurvey grid(room, cell_size);
+        grid.set_obstacles(walls_with_doorways(random, room));
+        std::vector<int> free_cells;
+        for (int cell = 0; std::cmp_less(cell, grid.cell_count()); ++cell) {
+            if (grid.free(cell)) free_cells.push_back(cell);
+        }
+        const auto any_free = [&] { return free_cells[random.integer(0, static_cast<int>(free_cells.size()) - 1)]; };
+        const auto in_doorway = [&](int cell) {
+            return Landmark::doorway_reach(grid.free_cells(), grid.stride(), cell).has_value();
+        };
+        std::vector<std::pair<int, std::vector<double>>> goals;
+        for (int goal = 0; goal < 8; ++goal) {
+            const int cell = any_free();
+            goals.emplace_back(cell, plain_distances(grid, cell));
+        }
+        for (int pick = 0; pick < 6 && !HasFailure(); ++pick) {
+            // Mostly in a doorway.
+            int origin = any_free();
+            for (int tries = 0; tries < 200 && pick % 3 != 0 && !in_doorway(origin); ++tries) origin = any_free();
+            doorways += in_doorway(origin) ? 1 : 0;
+            Landmark landmark;
+            landmark.measure(origin, grid.free_cells(), grid.stride());
+            const std::vector<double> from_origin = plain_distances(grid, origin);
+            for (const int cell : free_cells) {
+                if (from_origin[cell] == infinity) {
+                    ASSERT_EQ(landmark.distance(cell), infinity);
+                } else {
+                    ASSERT_NEAR(landmark.distance(cell), from_origin[cell], 1e-9);
+                }
+            }
+            for (const auto& [goal, to_goal] : goals) {
+                // A landmark serves only goals that it reaches.
+                if (landmark.distance(goal) == infinity) continue;
+                for (const int cell : free_cells) {
+                    if (to_goal[cell] == infinity) continue;
+                    parted += landmark.parts(cell, goal) ? 1 : 0;
+                    ASSERT_LE(landmark.shortest_way(cell, landmark.distance(goal), landmark.side(goal)),
+                              to_goal[cell] + 1e-9)
+                        << "scene " << scene << ", landmark at " << origin << ", from " << cell << " to " << goal;
+                }
+            }
+        }
+    }
+    EXPECT_GT(doorways, 60);
+    EXPECT_GT(parted, 2000);
+}
+
+}  // namespace
+}  // namespace qx
