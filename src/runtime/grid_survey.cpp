@@ -159,8 +159,8 @@ void GridSurvey::redraw(std::span<const Box> obstacles) {
     for (const Area area : areas_) draw_within(area, obstacles);
 }
 
-/// Adds the cells to the area that they lie near, or that grows least by them once there are many, or else to an area
-/// of their own. Each area costs a look at every box, and each cell of it a drawing.
+/// Adds the cells to an area that they lie near, or else to an area of their own, or once there are many, to the one
+/// that grows least by them. Each area costs a look at every box, and each cell of it a drawing.
 void GridSurvey::take_in(Area cells) {
     constexpr int near = 8;
     constexpr std::size_t most_areas = 8;
@@ -247,11 +247,11 @@ bool GridSurvey::amended() {
     budget_ = static_cast<std::ptrdiff_t>(free_.size() * runs_per_four_cells / 4);
     for (const Step straight : straights) {
         seed_straight(straight);
-        if (!remeasured(straight)) return false;
+        if (!remeasure(straight)) return false;
     }
     for (const Step diagonal : diagonals) {
         seed_diagonal(diagonal);
-        if (!remeasured(diagonal)) return false;
+        if (!remeasure(diagonal)) return false;
     }
     regions_.relabel(free_, changed_);
     return true;
@@ -289,7 +289,7 @@ void GridSurvey::seed_diagonal(Step step) {
 /// the run of the cell ahead. The seeds are taken in the order of the sweep, so that no run is measured before the one
 /// it follows from has come out, which would only cost it another measuring. False once that has cost more than the
 /// budget.
-bool GridSurvey::remeasured(Step step) {
+bool GridSurvey::remeasure(Step step) {
     // Each seed is measured at least once.
     if (std::cmp_greater(seeds_.size(), budget_)) return false;
     if (step.x != 0 && step.y != 0) {

@@ -63,9 +63,8 @@ private:
     /// The whole grid is surveyed when more than one cell in this many has changed.
     static constexpr std::size_t cells_per_change = 32;
     /// It is also surveyed once the runs measured again after a change come to more than three for every four cells.
-    /// Such a run costs a few times one of a survey, so a change that stays within this costs less than a survey,
-    /// and one that goes beyond it costs a survey and what was spent before giving up, which is less than the survey
-    /// of the whole grid that every change once took.
+    /// Such a run costs a few times one of a survey, which measures eight for every cell, so a change that stays within
+    /// this costs less than a survey, and one that goes beyond it a survey and what was spent before giving up.
     static constexpr std::size_t runs_per_four_cells = 3;
 
     /// Columns and rows of cells within the rim, from the first to one past the last.
@@ -87,7 +86,7 @@ private:
     bool amended();
     void seed_straight(Step step);
     void seed_diagonal(Step step);
-    bool remeasured(Step step);
+    bool remeasure(Step step);
     void order_by_rows(Step step);
     struct StraightRun;
     struct DiagonalRun;

@@ -15,9 +15,9 @@ namespace qx {
 /// Steps go to the eight neighbours, a diagonal one only where both cells beside it are free.
 ///
 /// The distances bound the length of any way: from one cell to another it is at least the difference of their
-/// distances, and at most their sum. A landmark in a doorway also has sides: the cells across the doorway, out to its
-/// walls, part the rest. A way from one side to another passes within a step of them, and is at least the sum less
-/// twice as far as they reach and that step.
+/// distances, and at most their sum. A landmark in a doorway also has sides: the cells as near it as the farther end
+/// of the doorway, and so all those across it out to its walls, part the rest. A way from one side to another passes
+/// within a step of them, and is at least the sum less twice as far as they reach and that step.
 class Landmark {
 public:
     using Cell = int;
@@ -36,7 +36,7 @@ public:
     /// Whether every way between the cells passes near the landmark.
     bool parts(Cell one, Cell other) const { return side(one) != side(other) && side(one) != 0 && side(other) != 0; }
 
-    /// The least length of a way from the cell to one whose distance and side are given.
+    /// A length that no way from the cell to one whose distance and side are given falls short of.
     double shortest_way(Cell from, double to_distance, int to_side) const {
         const double distance = distances_[from];
         const bool parted = to_side != 0 && sides_[from] != to_side && sides_[from] != 0;
@@ -52,8 +52,9 @@ private:
     bool free(Cell cell) const { return free_[cell] != 0; }
 
     int reach_ = 0;  ///< how far the cells across its doorway go
-    /// A diagonal step may pass between two cells near the landmark, from one side to the other, without entering
-    /// either. It then leaves a cell one step further out.
+    /// What a way from one side to another may save on the sum of its ends' distances: twice the distance of a cell it
+    /// passes. That is a cell near the landmark, or one a step further out, since a diagonal step may pass between two
+    /// of those from one side to the other without entering either.
     double parting_margin_ = 0;
     std::span<const std::uint8_t> free_;  ///< the grid's, while it is being measured
     int stride_ = 0;
@@ -61,7 +62,7 @@ private:
     std::vector<int> sides_;
     /// The open cells, in bands one unit of distance wide: the band being taken, the next and the one after.
     std::array<std::vector<Cell>, 3> bands_;
-    std::vector<int> joined_;  ///< for each number a side was given, a number of a side it joins, and none lower
+    std::vector<int> joined_;  ///< for each number given to a side, one no higher given to the same side
 };
 
 }  // namespace qx

@@ -121,6 +121,7 @@ bool PathGrid::search(Cell start, Cell goal) {
 
 void PathGrid::forget_landmarks() {
     landmarks_.clear();
+    bound_ = nullptr;
     forget_demand();
 }
 
