@@ -56,8 +56,8 @@ std::vector<Box> walls_with_doorways(Random& random, Vec2 room) {
     return walls;
 }
 
-/// From every cell to goals near and far, and with the landmark in doorways, open ground and corners, the least length
-/// it gives is no more than the shortest way. Many of the ways across a doorway are bounded by its sides.
+/// From every cell to goals near and far, with the landmark in doorways and elsewhere, the least length it gives is no
+/// more than the shortest way. Many of the ways across a doorway are bounded by its sides.
 TEST(Landmark, BoundsNoWayBelowItsLength) {
     Random random(4);
     const Vec2 room = Vec2{50, 36} * cell_size;
