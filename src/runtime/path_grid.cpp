@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <numbers>
-#include <utility>
 
 namespace qx {
 
