@@ -1,6 +1,7 @@
 #include "runtime/census.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "runtime/spatial_index.h"
 
@@ -66,8 +67,11 @@ void Census::run(Kind group, Search& search) const {
 }
 
 Instance* Census::nearest(Kind group, Vec2 point, const Instance* skip) const {
+    Sighting& last = groups_[index_of(group)].sighting;
+    if (last.stamp == changes_ && last.point == point && last.skip == skip) return last.nearest;
     NearestSearch search{point, skip};
     run(group, search);
+    last = {changes_, point, skip, search.nearest, search.best};
     return search.nearest;
 }
 
@@ -91,8 +95,12 @@ double Census::gap_to(Kind group, const Box& box, const Instance* skip) const {
 
 bool Census::any_within(Kind group, const Box& box, double squared_range, const Instance* skip) const {
     if (members(group).size() == 0) return false;
-    RangeSearch search{{box, skip, squared_range}};
     const SpatialIndex* index = index_for(group);
+    if (index != nullptr) {
+        const std::optional<bool> sighted = sighted_within(groups_[index_of(group)], *index, box, squared_range, skip);
+        if (sighted) return *sighted;
+    }
+    RangeSearch search{{box, skip, squared_range}};
     if (index != nullptr && squared_range <= short_range * short_range) {
         constexpr double rounding = 1e-6;
         return index->any_in(box.grown(std::sqrt(squared_range) + rounding), [&](const Instance& member) {
@@ -145,6 +153,22 @@ const SpatialIndex* Census::index_for(Kind group) const {
     return entry.index.get();
 }
 
+std::optional<bool> Census::sighted_within(const Group& group, const SpatialIndex& index, const Box& box,
+                                           double squared_range, const Instance* skip) const {
+    const Sighting& last = group.sighting;
+    if (last.stamp != changes_ || last.skip != skip) return std::nullopt;
+    if (last.nearest == nullptr) return false;
+    if (squared_gap(last.nearest->bounds(), box) <= squared_range) return true;
+    // Every other member stands at least as far from the point, and none of their boxes, nor the asker's, reaches
+    // farther from its position than this.
+    constexpr double rounding = 1e-6;
+    const Vec2 corner{std::max(last.point.x - box.left, box.right - last.point.x),
+                      std::max(last.point.y - box.top, box.bottom - last.point.y)};
+    const double spread = length(corner) + index.reach() * std::numbers::sqrt2 + rounding;
+    if (std::sqrt(last.squared_distance) - spread > std::sqrt(squared_range)) return false;
+    return std::nullopt;
+}
+
 double Census::reach_of(const Instance& instance) {
     const Box& extent = instance.extent_;
     return std::max({-extent.left, -extent.top, extent.right, extent.bottom});
@@ -155,6 +179,7 @@ Quadrant Census::quadrant_for(const Instance& instance) const {
 }
 
 void Census::add(Instance& instance) {
+    ++changes_;
     instance.quadrant_ = quadrant_for(instance);
     groups_[index_of(instance.kind())].exactly.add(instance);
     for (const Kind group : kinds_.groups_of(instance.kind())) {
@@ -165,6 +190,7 @@ void Census::add(Instance& instance) {
 }
 
 void Census::drop(const Instance& instance) {
+    ++changes_;
     groups_[index_of(instance.kind())].exactly.drop(instance);
     for (const Kind group : kinds_.groups_of(instance.kind())) {
         Group& entry = groups_[index_of(group)];
@@ -174,6 +200,7 @@ void Census::drop(const Instance& instance) {
 }
 
 void Census::note_reshaped(Instance& instance) {
+    ++changes_;
     refile(instance, quadrant_for(instance));
 }
 
@@ -192,6 +219,7 @@ void Census::refile(Instance& instance, Quadrant quadrant) {
 }
 
 void Census::drop_indexes() {
+    ++changes_;
     for (Group& group : groups_) group.index.reset();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "runtime/instance.h"
@@ -14,6 +16,10 @@ class SpatialIndex;
 
 /// Who is in the room, by class, and where. A class gets a spatial index when it is first searched while it has more
 /// than a few members. Searches pass over `skip`, and of equally good finds they give the oldest.
+///
+/// Each class keeps its last nearest search until anything in the room is added, removed, moved or reshaped. Asked
+/// again, it answers at once, and a range search by the same asker is mostly settled by how far that nearest one
+/// stands.
 class Census {
 public:
     explicit Census(const KindTree& kinds);
@@ -37,15 +43,26 @@ public:
 private:
     friend class World;
 
+    /// A nearest search, and what it found while the room stayed as it was.
+    struct Sighting {
+        std::uint64_t stamp = 0;
+        Vec2 point;
+        const Instance* skip = nullptr;
+        Instance* nearest = nullptr;
+        double squared_distance = infinity;
+    };
+
     struct Group {
         Roster members;
         Roster exactly;
         mutable std::unique_ptr<SpatialIndex> index;
+        mutable Sighting sighting;
     };
 
     void add(Instance& instance);
     void drop(const Instance& instance);
     void note_moved(Instance& instance) {
+        ++changes_;
         const Quadrant quadrant = quadrants_.at(instance.quadrant_.level, instance.position());
         if (quadrant != instance.quadrant_) refile(instance, quadrant);
     }
@@ -58,12 +75,16 @@ private:
     Quadrant quadrant_for(const Instance& instance) const;
     void refile(Instance& instance, Quadrant quadrant);
     const SpatialIndex* index_for(Kind group) const;
+    /// Whether a member's box lies within the range of `box`, where the last nearest search by `skip` tells.
+    std::optional<bool> sighted_within(const Group& group, const SpatialIndex& index, const Box& box,
+                                       double squared_range, const Instance* skip) const;
     template <class Search>
     void run(Kind group, Search& search) const;
 
     const KindTree& kinds_;
     Quadrants quadrants_;
     std::vector<Group> groups_;
+    std::uint64_t changes_ = 1;  ///< counts every change of membership, place or shape
 };
 
 }  // namespace qx

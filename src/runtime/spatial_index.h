@@ -22,6 +22,8 @@ public:
     void insert(Instance& member, Quadrant quadrant, double reach);
     void erase(const Instance& member, Quadrant quadrant);
     void allow_reach(int level, double reach);
+    /// How far, at most, a member's box extends from its position on either axis.
+    double reach() const { return levels_.back().reach_with_lower; }
 
     /// Calls `visit` with the members whose boxes touch `area`, until it returns true.
     template <class Visit>

@@ -126,8 +126,10 @@ void Zombie::plan_tick() {
 }
 
 bool Zombie::prey_is_hidden() const {
-    return nearer_than(kind::humanPC, global().aggrorange) &&
-           !line_is_clear(nearest(kind::humanPC)->position(), kind::wallPC);
+    // The nearest first, as it mostly settles the range too.
+    const Instance* prey = nearest(kind::humanPC);
+    return prey != nullptr && nearer_than(kind::humanPC, global().aggrorange) &&
+           !line_is_clear(prey->position(), kind::wallPC);
 }
 
 void Zombie::death_tick() {

@@ -57,25 +57,48 @@ void expect_plain_answers(const Instance& asker, Kind group, Vec2 aim, double ra
         least_gap = std::min(least_gap, asker.distance_to(*other));
         clear = clear && !segment_touches(at, aim, other->bounds());
     }
-    EXPECT_EQ(asker.nearest(group), nearest);
+    // Range searches alone, then once a nearest search from the same place may settle them.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(asker.within(group, range), least_gap <= range);
+        EXPECT_EQ(asker.nearer_than(group, range), least_gap < range);
+        EXPECT_EQ(asker.nearest(group), nearest);
+    }
     EXPECT_EQ(asker.distance_to(group), least_gap);
-    EXPECT_EQ(asker.within(group, range), least_gap <= range);
-    EXPECT_EQ(asker.nearer_than(group, range), least_gap < range);
     EXPECT_EQ(asker.line_is_clear(aim, group), clear);
 }
 
 TEST(RandomScenes, QueriesAgreeWithBruteForce) {
     ToyEngine engine{{.kind = cat}, {.kind = kitten}, {.kind = dog}, {.kind = stone}};
+    Random& random = engine.random;
     for (int frame = 0; frame < 60 && !HasFailure(); ++frame) {
         stir(engine);
         engine.step();
         for (const Instance* asker : everyone(engine.world)) {
-            Random& random = engine.random;
             const Kind group = random.pick({animal, cat, kitten, stone, kept});
             const Vec2 aim = asker->position() + random.offset(150);
-            expect_plain_answers(*asker, group, aim, random.pick({0.0, 5.0, 20.0, 60.0, 300.0}));
+            const double range = random.pick({0.0, 5.0, 20.0, 60.0, 300.0});
+            expect_plain_answers(*asker, group, aim, range);
+            if (!random.one_in(8)) continue;
+            // The same questions once the room has changed under them.
+            Instance& other = engine.create(random.pick(makeable), asker->position() + random.offset(range + 10));
+            if (random.one_in(2)) other.move_to(asker->position() + random.offset(range));
+            if (random.one_in(3)) other.destroy();
+            expect_plain_answers(*asker, group, aim, range);
         }
     }
+}
+
+TEST(RandomScenes, ARangeIsMeasuredFromTheWholeOfAWideAsker) {
+    ToyEngine engine{{.kind = cat}, {.kind = stone}};
+    Instance& wall = engine.create(stone, {500, 350});
+    wall.set_scale({40, 1});
+    for (int stray = 0; stray < 20; ++stray) engine.create(cat, {50.0 + stray * 10, 650});
+    const Instance& ahead = engine.create(cat, {500, 430});
+    engine.create(cat, {710, 350});
+    EXPECT_EQ(wall.nearest(cat), &ahead);
+    EXPECT_EQ(wall.distance_to(cat), 5) << "from the wall's end, not from the nearest cat";
+    EXPECT_TRUE(wall.within(cat, 10));
+    EXPECT_TRUE(wall.nearer_than(cat, 10));
 }
 
 TEST(RandomScenes, ContactsAgreeWithBruteForce) {
