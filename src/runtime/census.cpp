@@ -146,8 +146,8 @@ void Census::gather(Kind group, const Box& area, std::vector<Instance*>& inside)
 const SpatialIndex* Census::index_for(Kind group) const {
     const Group& entry = groups_[index_of(group)];
     if (entry.members.size() <= few) return nullptr;
-    if (!entry.index) {
-        entry.index = std::make_unique<SpatialIndex>(quadrants_);
+    if (!entry.index || entry.index->outgrown(entry.members.size())) {
+        entry.index = std::make_unique<SpatialIndex>(quadrants_, entry.members.size());
         for (Instance& member : entry.members.walk()) entry.index->insert(member, member.quadrant_, reach_of(member));
     }
     return entry.index.get();

@@ -1,27 +1,70 @@
 #include "runtime/spatial_index.h"
 
+#include <bit>
 #include <utility>
 
 namespace qx {
 
-SpatialIndex::SpatialIndex(const Quadrants& quadrants)
-    : quadrants_(quadrants), levels_(quadrants.levels()), contents_(quadrants.count()), chains_(quadrants.count()) {}
+namespace {
+
+/// The lowest level at which a quadrant would hold no more than one member, were they spread evenly.
+int level_for_one(const Quadrants& quadrants, int members) {
+    const Quadrants::Level& cut = quadrants.level(0);
+    const double room = cut.columns * cut.rows * cut.side * cut.side;
+    return quadrants.level_for(std::sqrt(room / std::max(members, 1)));
+}
+
+}  // namespace
+
+SpatialIndex::SpatialIndex(const Quadrants& quadrants, int members)
+    : quadrants_(quadrants),
+      levels_(quadrants.levels()),
+      contents_(quadrants.count()),
+      chains_(quadrants.count()),
+      made_for_(members),
+      near_level_(level_for_one(quadrants, members)) {
+    const Quadrants::Level& near = quadrants.level(near_level_);
+    near_chains_.resize(static_cast<std::size_t>(near.columns) * near.rows);
+}
 
 void SpatialIndex::insert(Instance& member, Quadrant quadrant, double reach) {
-    const std::uint32_t link = take_link();
-    links_[link] = {&member, std::exchange(chains_[quadrants_.number_of(quadrant)], link)};
+    add_link(member, chains_[quadrants_.number_of(quadrant)]);
+    if (quadrant.level <= near_level_) {
+        add_link(member, near_chain(quadrant));
+    } else {
+        ++filed_above_near_;
+    }
     ++levels_[quadrant.level].members;
     allow_reach(quadrant.level, reach);
-    mark_filled(quadrant);
+    refresh(quadrant);
 }
 
 void SpatialIndex::erase(const Instance& member, Quadrant quadrant) {
-    std::uint32_t& chain = chains_[quadrants_.number_of(quadrant)];
+    drop_link(member, chains_[quadrants_.number_of(quadrant)]);
+    if (quadrant.level <= near_level_) {
+        drop_link(member, near_chain(quadrant));
+    } else {
+        --filed_above_near_;
+    }
+    --levels_[quadrant.level].members;
+    refresh(quadrant);
+}
+
+void SpatialIndex::add_link(Instance& member, std::uint32_t& chain) {
+    const std::uint32_t link = take_link();
+    links_[link] = {&member, std::exchange(chain, link)};
+}
+
+void SpatialIndex::drop_link(const Instance& member, std::uint32_t& chain) {
     std::uint32_t* place = &chain;
     while (links_[*place].member != &member) place = &links_[*place].next;
     return_link(std::exchange(*place, links_[*place].next));
-    --levels_[quadrant.level].members;
-    if (chain == 0) mark_emptied(quadrant);
+}
+
+std::uint32_t& SpatialIndex::near_chain(Quadrant quadrant) {
+    const int steps = near_level_ - quadrant.level;
+    const int columns = quadrants_.level(near_level_).columns;
+    return near_chains_[static_cast<std::size_t>(quadrant.row >> steps) * columns + (quadrant.column >> steps)];
 }
 
 std::uint32_t SpatialIndex::take_link() {
@@ -36,22 +79,36 @@ void SpatialIndex::return_link(std::uint32_t link) {
     links_[link] = {nullptr, std::exchange(spare_links_, link)};
 }
 
-void SpatialIndex::mark_filled(Quadrant quadrant) {
-    for (unsigned bit = own_members; quadrant.level < quadrants_.levels(); quadrant = quadrant.parent()) {
-        std::uint8_t& contents = contents_[quadrants_.number_of(quadrant)];
-        const bool was_empty = contents == 0;
-        contents |= bit;
-        if (!was_empty) break;
-        bit = bit_of(quadrant);
+void SpatialIndex::refresh(Quadrant quadrant) {
+    std::size_t number = quadrants_.number_of(quadrant);
+    unsigned contents = (contents_[number] & ~own_members) | (chains_[number] != 0 ? own_members : 0);
+    for (;;) {
+        contents = holds_one(quadrant, number, contents) ? contents | lone : contents & ~lone;
+        if (contents == contents_[number]) return;
+        contents_[number] = static_cast<std::uint8_t>(contents);
+        if (quadrant == quadrants_.root()) return;
+        const unsigned bit = bit_of(quadrant);
+        const bool filled = contents != 0;
+        quadrant = quadrant.parent();
+        number = quadrants_.number_of(quadrant);
+        contents = filled ? contents_[number] | bit : contents_[number] & ~bit;
     }
 }
 
-void SpatialIndex::mark_emptied(Quadrant quadrant) {
-    for (unsigned bit = own_members; quadrant.level < quadrants_.levels(); quadrant = quadrant.parent()) {
-        std::uint8_t& contents = contents_[quadrants_.number_of(quadrant)];
-        contents &= ~bit;
-        if (contents != 0) break;
-        bit = bit_of(quadrant);
+bool SpatialIndex::holds_one(Quadrant quadrant, std::size_t number, unsigned contents) const {
+    const unsigned marks = contents & ~lone;
+    if (marks == own_members) return links_[chains_[number]].next == 0;
+    if (!std::has_single_bit(marks)) return false;
+    const Quadrant part = part_of(quadrant, static_cast<unsigned>(std::countr_zero(marks)));
+    return (contents_[quadrants_.number_of(part)] & lone) != 0;
+}
+
+Instance& SpatialIndex::lone_member(Quadrant quadrant) const {
+    for (;;) {
+        const std::size_t number = quadrants_.number_of(quadrant);
+        const unsigned contents = contents_[number];
+        if ((contents & own_members) != 0) return *links_[chains_[number]].member;
+        quadrant = part_of(quadrant, static_cast<unsigned>(std::countr_zero(contents)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "runtime/instance.h"
@@ -12,11 +13,17 @@ namespace qx {
 /// The members of one class, filed by position, each at the level that suits its size.
 ///
 /// Each level alone is a uniform grid, which answers overlap, short ranges and lines. Every quadrant also knows which
-/// of its four parts hold anyone, so a far search walks down from the top and never visits empty ground. Searches spend
-/// their time waiting for memory, so a quadrant takes only five bytes.
+/// of its four parts hold anyone, and whether it holds only one member in all, so a far search walks down from the top,
+/// never visits empty ground and goes straight to a lone member. Before that, it looks among those who stand around
+/// the asker, which mostly settles it. Searches spend their time waiting for memory, so a quadrant takes only five
+/// bytes.
 class SpatialIndex {
 public:
-    explicit SpatialIndex(const Quadrants& quadrants);
+    /// For a class of so many members.
+    SpatialIndex(const Quadrants& quadrants, int members);
+
+    /// Whether the class has grown or shrunk so much that a new index would serve it better.
+    bool outgrown(int members) const { return members > made_for_ * 2 || members * 2 < made_for_; }
 
     /// `reach` is how far the member's box extends from its position.
     void insert(Instance& member, Quadrant quadrant, double reach);
@@ -35,6 +42,7 @@ public:
 
     /// Shows `search.consider` every member whose squared gap to `search.box` may be `search.best` or less, the
     /// promising ones first. The gap is that of the member's box or, for a search `by_position`, of its position.
+    /// A search ends once its `best` is negative.
     template <class Search>
     void run(Search& search) const {
         // Whoever stands beyond the room is filed at its edge, so gaps are judged from no farther out than that.
@@ -42,7 +50,7 @@ public:
         Box from = search.box;
         from.left = std::min(from.left, cut.columns * cut.side);
         from.top = std::min(from.top, cut.rows * cut.side);
-        descend(quadrants_.root(), from, {}, search);
+        if (!search_near(from, search)) descend(quadrants_.root(), from, {}, search);
     }
 
 private:
@@ -58,22 +66,41 @@ private:
         std::uint32_t next = 0;
     };
 
-    /// The bits of a quadrant's contents: one for each part, row by row, and one for members of its own.
+    /// The bits of a quadrant's contents: one for each part, row by row, one for members of its own, and one for a
+    /// single member in all.
     static constexpr unsigned own_members = 1U << 4;
+    static constexpr unsigned lone = 1U << 5;
     static constexpr unsigned bit_of(Quadrant part) { return 1U << (part.row % 2 * 2 + part.column % 2); }
+    static constexpr Quadrant part_of(Quadrant quadrant, unsigned part) {
+        return Quadrant::make(quadrant.level - 1, quadrant.column * 2 + part % 2, quadrant.row * 2 + part / 2);
+    }
 
     std::uint32_t take_link();
     void return_link(std::uint32_t link);
-    /// Tells the quadrant that it has members of its own, and each above it that one of its parts has, up to the first
-    /// that knew.
-    void mark_filled(Quadrant quadrant);
-    /// The same when its last member has left.
-    void mark_emptied(Quadrant quadrant);
+    void add_link(Instance& member, std::uint32_t& chain);
+    void drop_link(const Instance& member, std::uint32_t& chain);
+    /// Brings the contents of the quadrant, whose chain has changed, and of each above it up to date, up to the first
+    /// that stays as it was.
+    void refresh(Quadrant quadrant);
+    bool holds_one(Quadrant quadrant, std::size_t number, unsigned contents) const;
+    Instance& lone_member(Quadrant quadrant) const;
 
     template <class Visit>
     bool any_at(std::size_t number, Visit visit) const;
     template <class Visit>
     bool any_in_row(Quadrant first, int last_column, Visit visit) const;
+    /// How many rings of quadrants around the asker's own a search looks in before it walks the whole tree.
+    static constexpr int near_rings = 2;
+
+    /// Where the member stands among the quadrants of the near level.
+    std::uint32_t& near_chain(Quadrant quadrant);
+    /// Searches the quadrants of the near level around `from`, ring by ring. True if that settled the search, or no
+    /// one beyond the rings searched can better its best.
+    template <class Search>
+    bool search_near(const Box& from, Search& search) const;
+    /// Unless its members' boxes, which reach no farther than `wide`, are too far off.
+    template <class Search>
+    void search_near_at(Quadrant quadrant, const Box& wide, Search& search) const;
     template <class Search>
     void descend(Quadrant quadrant, const Box& from, Vec2 least_gap, Search& search) const;
 
@@ -83,6 +110,13 @@ private:
     std::vector<std::uint32_t> chains_;
     std::vector<Link> links_{1};
     std::uint32_t spare_links_ = 0;
+
+    // Every member is filed again at the level where a quadrant would hold about one, were they spread evenly, unless
+    // it is too large for that level.
+    int made_for_;
+    int near_level_;
+    std::vector<std::uint32_t> near_chains_;
+    int filed_above_near_ = 0;
 };
 
 template <class Visit>
@@ -140,10 +174,55 @@ bool SpatialIndex::any_along(Vec2 from, Vec2 to, Visit visit) const {
     return false;
 }
 
+template <class Search>
+bool SpatialIndex::search_near(const Box& from, Search& search) const {
+    if (filed_above_near_ > 0) return false;
+    const Quadrants::Level& cut = quadrants_.level(near_level_);
+    const Quadrant centre = quadrants_.at(near_level_, from.centre());
+    const double reach = Search::by_position ? 0 : levels_[near_level_].reach_with_lower;
+    const Box wide = from.grown(reach);
+    for (int ring = 0; ring <= near_rings; ++ring) {
+        // The ring's top and bottom rows whole, and the two ends of the rows between.
+        const int top = centre.row - ring;
+        const int bottom = centre.row + ring;
+        const int left = centre.column - ring;
+        const int right = centre.column + ring;
+        const Quadrant first = Quadrant::make(near_level_, std::max(left, 0), std::max(top, 0));
+        const Quadrant last =
+            Quadrant::make(near_level_, std::min(right, cut.columns - 1), std::min(bottom, cut.rows - 1));
+        for (int row = first.row; row <= last.row; ++row) {
+            const bool whole = row == top || row == bottom;
+            for (int column = whole ? first.column : left; column <= last.column; column += whole ? 1 : right - left) {
+                if (column >= 0) search_near_at(Quadrant::make(near_level_, column, row), wide, search);
+            }
+        }
+        if (search.best < 0) return true;
+        // Whoever stands outside these quadrants is at least as far off as their edges, less the reach of his box.
+        const Box near{quadrants_.area_of(first).left, quadrants_.area_of(first).top, quadrants_.area_of(last).right,
+                       quadrants_.area_of(last).bottom};
+        const double clearance =
+            std::min({from.left - near.left, from.top - near.top, near.right - from.right, near.bottom - from.bottom}) -
+            reach;
+        if (clearance > 0 && clearance * clearance > search.best) return true;
+    }
+    return false;
+}
+
+template <class Search>
+void SpatialIndex::search_near_at(Quadrant quadrant, const Box& wide, Search& search) const {
+    const std::uint32_t chain = near_chains_[quadrant.row * quadrants_.level(near_level_).columns + quadrant.column];
+    if (chain == 0 || squared_gap(quadrants_.area_of(quadrant), wide) > search.best) return;
+    for (std::uint32_t link = chain; link != 0 && search.best >= 0; link = links_[link].next) {
+        search.consider(*links_[link].member);
+    }
+}
+
 /// Nobody in or below the quadrant is nearer to `from`, on either axis, than `least_gap`.
 template <class Search>
 void SpatialIndex::descend(Quadrant quadrant, const Box& from, Vec2 least_gap, Search& search) const {
     const std::size_t number = quadrants_.number_of(quadrant);
+    const unsigned contents = contents_[number];
+    if ((contents & lone) != 0) return search.consider(lone_member(quadrant));
     any_at(number, [&](Instance& member) {
         search.consider(member);
         return search.best < 0;
@@ -159,12 +238,12 @@ void SpatialIndex::descend(Quadrant quadrant, const Box& from, Vec2 least_gap, S
 
     // The part nearest to `from` first, then its two neighbours, then the one across from it.
     const unsigned nearest = (from.top >= middle.y ? 2 : 0) + (from.left >= middle.x ? 1 : 0);
-    const unsigned contents = contents_[number];
     for (unsigned turn = 0; turn < 4; ++turn) {
         const unsigned part = nearest ^ turn;
         const Vec2 gap{across[part % 2], down[part / 2]};
         if ((contents >> part & 1) == 0 || dot(gap, gap) > search.best) continue;
-        descend(Quadrant::make(level, quadrant.column * 2 + part % 2, quadrant.row * 2 + part / 2), from, gap, search);
+        const Quadrant child = part_of(quadrant, part);
+        descend(child, from, gap, search);
     }
 }
 

@@ -101,6 +101,16 @@ TEST(RandomScenes, ARangeIsMeasuredFromTheWholeOfAWideAsker) {
     EXPECT_TRUE(wall.nearer_than(cat, 10));
 }
 
+TEST(RandomScenes, ABoxThatReachesInFromBeyondTheAskersSurroundingsCounts) {
+    ToyEngine engine{{.kind = cat}, {.kind = stone}};
+    const Instance& asker = engine.create(stone, {576, 320});
+    for (int stray = 0; stray < 42; ++stray) engine.create(cat, {20.0 + stray * 22, 650});
+    engine.create(cat, {576, 510});
+    engine.create(cat, {768, 320}).set_shape(Shape::upright({16, 4}, {-8, 0}));
+    EXPECT_EQ(asker.distance_to(cat), 171);
+    EXPECT_TRUE(asker.within(cat, 175));
+}
+
 TEST(RandomScenes, ContactsAgreeWithBruteForce) {
     using Met = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
     Met met;
