@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "runtime/line_grid.h"
 #include "runtime/spatial_index.h"
 
 namespace qx {
@@ -56,7 +57,7 @@ struct RangeSearch : GapSearch {
 
 }  // namespace
 
-Census::Census(const KindTree& kinds) : kinds_(kinds), groups_(kinds.size()) {}
+Census::Census(const KindTree& kinds) : kinds_(kinds), groups_(kinds.size()), lined_(kinds.size()) {}
 
 Census::~Census() = default;
 
@@ -116,7 +117,7 @@ bool Census::on_line(Kind group, Vec2 from, Vec2 to, const Instance* skip) const
     const auto crossed = [&, span = Box::between(from, to)](const Instance& member) {
         return &member != skip && member.bounds().touches(span) && segment_touches(from, to, member.bounds());
     };
-    if (const SpatialIndex* index = index_for(group)) return index->any_along(from, to, crossed);
+    if (const LineGrid* lines = lines_for(group)) return lines->any_along(from, to, crossed);
     for (const Instance& member : members(group).walk()) {
         if (crossed(member)) return true;
     }
@@ -153,6 +154,19 @@ const SpatialIndex* Census::index_for(Kind group) const {
     return entry.index.get();
 }
 
+const LineGrid* Census::lines_for(Kind group) const {
+    const Group& entry = groups_[index_of(group)];
+    if (entry.members.size() <= few) return nullptr;
+    if (!entry.lines) {
+        entry.lines = std::make_unique<LineGrid>(quadrants_);
+        for (Instance& member : entry.members.walk()) entry.lines->add(member);
+        for (std::size_t row = 0; row < kinds_.size(); ++row) {
+            if (kinds_.counts_as(static_cast<Kind>(row), group)) lined_[row] = true;
+        }
+    }
+    return entry.lines.get();
+}
+
 std::optional<bool> Census::sighted_within(const Group& group, const SpatialIndex& index, const Box& box,
                                            double squared_range, const Instance* skip) const {
     const Sighting& last = group.sighting;
@@ -186,6 +200,7 @@ void Census::add(Instance& instance) {
         Group& entry = groups_[index_of(group)];
         entry.members.add(instance);
         if (entry.index) entry.index->insert(instance, instance.quadrant_, reach_of(instance));
+        if (entry.lines) entry.lines->add(instance);
     }
 }
 
@@ -196,12 +211,20 @@ void Census::drop(const Instance& instance) {
         Group& entry = groups_[index_of(group)];
         entry.members.drop(instance);
         if (entry.index) entry.index->erase(instance, instance.quadrant_);
+        if (entry.lines) entry.lines->drop(instance);
     }
 }
 
 void Census::note_reshaped(Instance& instance) {
     ++changes_;
     refile(instance, quadrant_for(instance));
+    if (lined_[index_of(instance.kind())]) relist(instance);
+}
+
+void Census::relist(Instance& instance) {
+    for (const Kind group : kinds_.groups_of(instance.kind())) {
+        if (LineGrid* lines = groups_[index_of(group)].lines.get()) lines->refresh(instance);
+    }
 }
 
 void Census::refile(Instance& instance, Quadrant quadrant) {
@@ -220,7 +243,11 @@ void Census::refile(Instance& instance, Quadrant quadrant) {
 
 void Census::drop_indexes() {
     ++changes_;
-    for (Group& group : groups_) group.index.reset();
+    for (Group& group : groups_) {
+        group.index.reset();
+        group.lines.reset();
+    }
+    lined_.assign(lined_.size(), false);
 }
 
 void Census::resize(Vec2 room_size) {

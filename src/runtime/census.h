@@ -12,10 +12,12 @@
 
 namespace qx {
 
+class LineGrid;
 class SpatialIndex;
 
 /// Who is in the room, by class, and where. A class gets a spatial index when it is first searched while it has more
-/// than a few members. Searches pass over `skip`, and of equally good finds they give the oldest.
+/// than a few members, and a line grid when a line is first drawn against it. Searches pass over `skip`, and of equally
+/// good finds they give the oldest.
 ///
 /// Each class keeps its last nearest search until anything in the room is added, removed, moved or reshaped. Asked
 /// again, it answers at once, and a range search by the same asker is mostly settled by how far that nearest one
@@ -56,6 +58,7 @@ private:
         Roster members;
         Roster exactly;
         mutable std::unique_ptr<SpatialIndex> index;
+        mutable std::unique_ptr<LineGrid> lines;
         mutable Sighting sighting;
     };
 
@@ -65,6 +68,7 @@ private:
         ++changes_;
         const Quadrant quadrant = quadrants_.at(instance.quadrant_.level, instance.position());
         if (quadrant != instance.quadrant_) refile(instance, quadrant);
+        if (lined_[index_of(instance.kind())]) relist(instance);
     }
     void note_reshaped(Instance& instance);
     void drop_indexes();
@@ -74,7 +78,10 @@ private:
     static double reach_of(const Instance& instance);
     Quadrant quadrant_for(const Instance& instance) const;
     void refile(Instance& instance, Quadrant quadrant);
+    /// Brings the line grids that list the instance up to date with its box.
+    void relist(Instance& instance);
     const SpatialIndex* index_for(Kind group) const;
+    const LineGrid* lines_for(Kind group) const;
     /// Whether a member's box lies within the range of `box`, where the last nearest search by `skip` tells.
     std::optional<bool> sighted_within(const Group& group, const SpatialIndex& index, const Box& box,
                                        double squared_range, const Instance* skip) const;
@@ -84,7 +91,8 @@ private:
     const KindTree& kinds_;
     Quadrants quadrants_;
     std::vector<Group> groups_;
-    std::uint64_t changes_ = 1;  ///< counts every change of membership, place or shape
+    mutable std::vector<bool> lined_;  ///< by kind: whether some line grid lists its instances
+    std::uint64_t changes_ = 1;        ///< counts every change of membership, place or shape
 };
 
 }  // namespace qx

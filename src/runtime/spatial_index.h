@@ -12,7 +12,7 @@ namespace qx {
 
 /// The members of one class, filed by position, each at the level that suits its size.
 ///
-/// Each level alone is a uniform grid, which answers overlap, short ranges and lines. Every quadrant also knows which
+/// Each level alone is a uniform grid, which answers overlap and short ranges. Every quadrant also knows which
 /// of its four parts hold anyone, and whether it holds only one member in all, so a far search walks down from the top,
 /// never visits empty ground and goes straight to a lone member. Before that, it looks among those who stand around
 /// the asker, which mostly settles it. Searches spend their time waiting for memory, so a quadrant takes only five
@@ -35,10 +35,6 @@ public:
     /// Calls `visit` with the members whose boxes touch `area`, until it returns true.
     template <class Visit>
     bool any_in(const Box& area, Visit visit) const;
-
-    /// Calls `visit` with the members whose boxes may lie on a segment, and some near it, until it returns true.
-    template <class Visit>
-    bool any_along(Vec2 from, Vec2 to, Visit visit) const;
 
     /// Shows `search.consider` every member whose squared gap to `search.box` may be `search.best` or less, the
     /// promising ones first. The gap is that of the member's box or, for a search `by_position`, of its position.
@@ -147,28 +143,6 @@ bool SpatialIndex::any_in(const Box& area, Visit visit) const {
         const Quadrant last = quadrants_.at(level, {wide.right, wide.bottom});
         for (int row = first.row; row <= last.row; ++row) {
             if (any_in_row(Quadrant::make(level, first.column, row), last.column, visit_inside)) return true;
-        }
-    }
-    return false;
-}
-
-template <class Visit>
-bool SpatialIndex::any_along(Vec2 from, Vec2 to, Visit visit) const {
-    if (to.y < from.y) std::swap(from, to);
-    if (to.y - from.y < 1) return any_in(Box::between(from, to), visit);
-    const double slope = (to.x - from.x) / (to.y - from.y);
-    const auto x_at = [&](double y) { return from.x + (std::clamp(y, from.y, to.y) - from.y) * slope; };
-
-    // In each row of quadrants, only the columns that the segment crosses, widened by how far members reach.
-    for (int level = 0; level < quadrants_.levels(); ++level) {
-        if (levels_[level].members == 0) continue;
-        const double reach = levels_[level].reach;
-        const int last_row = quadrants_.at(level, to + Vec2{0, reach}).row;
-        for (int row = quadrants_.at(level, from - Vec2{0, reach}).row; row <= last_row; ++row) {
-            const Box strip = quadrants_.area_of(Quadrant::make(level, 0, row)).grown(reach);
-            const Box passage = Box::between({x_at(strip.top), 0}, {x_at(strip.bottom), 0}).grown(reach);
-            const Quadrant first = Quadrant::make(level, quadrants_.at(level, {passage.left, 0}).column, row);
-            if (any_in_row(first, quadrants_.at(level, {passage.right, 0}).column, visit)) return true;
         }
     }
     return false;

@@ -111,6 +111,14 @@ TEST(RandomScenes, ABoxThatReachesInFromBeyondTheAskersSurroundingsCounts) {
     EXPECT_TRUE(asker.within(cat, 175));
 }
 
+TEST(RandomScenes, ALineMeetsABoxThatItCrossesJustShortOfARowsEnd) {
+    ToyEngine engine{{.kind = cat}, {.kind = stone}};
+    const Instance& asker = engine.create(cat, {4, 0});
+    for (int stray = 0; stray < 20; ++stray) engine.create(stone, {900, 20.0 + stray * 30});
+    engine.create(stone, {321.5, 63.6}).set_shape(Shape::upright({1, 0.4}));
+    EXPECT_FALSE(asker.line_is_clear({644, 128}, stone));
+}
+
 TEST(RandomScenes, ContactsAgreeWithBruteForce) {
     using Met = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
     Met met;

@@ -1,0 +1,76 @@
+#include "runtime/line_grid.h"
+
+#include <utility>
+
+namespace qx {
+
+namespace {
+
+/// Four pieces of wall wide: finer cells list each wall in more of them, coarser ones hold more walls each.
+constexpr double cell_side = 64;
+
+}  // namespace
+
+LineGrid::LineGrid(const Quadrants& quadrants) : quadrants_(quadrants), level_(quadrants.level_for(cell_side)) {
+    const Quadrants::Level& cut = quadrants.level(level_);
+    chains_.resize(static_cast<std::size_t>(cut.columns) * cut.rows);
+}
+
+void LineGrid::add(Instance& member) {
+    const Span span = span_of(member.bounds());
+    spans_.emplace(&member, span);
+    list(member, span);
+}
+
+void LineGrid::drop(const Instance& member) {
+    const auto listed = spans_.find(&member);
+    unlist(member, listed->second);
+    spans_.erase(listed);
+}
+
+void LineGrid::refresh(Instance& member) {
+    Span& listed = spans_.at(&member);
+    const Span span = span_of(member.bounds());
+    if (span == listed) return;
+    unlist(member, listed);
+    list(member, span);
+    listed = span;
+}
+
+LineGrid::Span LineGrid::span_of(const Box& box) const {
+    return {quadrants_.at(level_, box.top_left()), quadrants_.at(level_, {box.right, box.bottom})};
+}
+
+std::uint32_t& LineGrid::chain_at(int column, int row) {
+    return chains_[static_cast<std::size_t>(row) * quadrants_.level(level_).columns + column];
+}
+
+std::uint32_t LineGrid::chain_at(int column, int row) const {
+    return chains_[static_cast<std::size_t>(row) * quadrants_.level(level_).columns + column];
+}
+
+void LineGrid::list(Instance& member, Span span) {
+    for (int row = span.first.row; row <= span.last.row; ++row) {
+        for (int column = span.first.column; column <= span.last.column; ++column) {
+            if (spare_links_ == 0) {
+                spare_links_ = static_cast<std::uint32_t>(links_.size());
+                links_.emplace_back();
+            }
+            const std::uint32_t link = std::exchange(spare_links_, links_[spare_links_].next);
+            links_[link] = {&member, std::exchange(chain_at(column, row), link)};
+        }
+    }
+}
+
+void LineGrid::unlist(const Instance& member, Span span) {
+    for (int row = span.first.row; row <= span.last.row; ++row) {
+        for (int column = span.first.column; column <= span.last.column; ++column) {
+            std::uint32_t* place = &chain_at(column, row);
+            while (links_[*place].member != &member) place = &links_[*place].next;
+            const std::uint32_t link = std::exchange(*place, links_[*place].next);
+            links_[link] = {nullptr, std::exchange(spare_links_, link)};
+        }
+    }
+}
+
+}  // namespace qx
