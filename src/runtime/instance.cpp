@@ -9,10 +9,11 @@
 namespace qx {
 namespace {
 
-/// Rounded to the nearest frame and at least 1, and not so long that the due frame could overflow.
+/// Rounded to the nearest frame, halves up, and at least 1, and not so long that the due frame could overflow. Every
+/// sum with a half is exact or rounds to a whole number in this range, so the cut is a true rounding.
 Frame whole_frames(double delay) {
     constexpr double longest = 1e8;
-    return delay >= 1 ? static_cast<Frame>(std::lround(std::min(delay, longest))) : 1;
+    return delay >= 1 ? static_cast<Frame>(std::min(delay, longest) + 0.5) : 1;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <iomanip>
+
 #include "runtime/toy_engine.h"
 
 namespace qx::toy {
@@ -17,6 +20,18 @@ TEST(Timers, FireAfterTheirRoundedDelay) {
         engine.create(cat).arm(3, delay);
         engine.run(frame + 5);
         EXPECT_THAT(fired, ElementsAre(frame)) << delay;
+    }
+}
+
+TEST(Timers, RoundTheirDelaysAsTheLibraryDoes) {
+    ToyEngine engine{{.kind = cat}};
+    Instance& pet = engine.create(cat);
+    for (const double whole : {1.0, 2.0, 3.0, 59.0, 1023.0, 1024.0, 1048575.0, 9999999.0}) {
+        for (const double delay : {whole, std::nextafter(whole + 0.5, 0.0), whole + 0.5,
+                                   std::nextafter(whole + 0.5, 1e9), std::nextafter(whole + 1, 0.0)}) {
+            pet.arm(0, delay);
+            EXPECT_EQ(pet.frames_left(0), std::lround(delay)) << std::setprecision(17) << delay;
+        }
     }
 }
 
