@@ -1,6 +1,5 @@
 #include "runtime/spatial_index.h"
 
-#include <bit>
 #include <utility>
 
 namespace qx {
@@ -36,18 +35,19 @@ void SpatialIndex::insert(Instance& member, Quadrant quadrant, double reach) {
     }
     ++levels_[quadrant.level].members;
     allow_reach(quadrant.level, reach);
-    refresh(quadrant);
+    mark_filled(quadrant);
 }
 
 void SpatialIndex::erase(const Instance& member, Quadrant quadrant) {
-    drop_link(member, chains_[quadrants_.number_of(quadrant)]);
+    std::uint32_t& chain = chains_[quadrants_.number_of(quadrant)];
+    drop_link(member, chain);
     if (quadrant.level <= near_level_) {
         drop_link(member, near_chain(quadrant));
     } else {
         --filed_above_near_;
     }
     --levels_[quadrant.level].members;
-    refresh(quadrant);
+    if (chain == 0) mark_emptied(quadrant);
 }
 
 void SpatialIndex::add_link(Instance& member, std::uint32_t& chain) {
@@ -79,36 +79,22 @@ void SpatialIndex::return_link(std::uint32_t link) {
     links_[link] = {nullptr, std::exchange(spare_links_, link)};
 }
 
-void SpatialIndex::refresh(Quadrant quadrant) {
-    std::size_t number = quadrants_.number_of(quadrant);
-    unsigned contents = (contents_[number] & ~own_members) | (chains_[number] != 0 ? own_members : 0);
-    for (;;) {
-        contents = holds_one(quadrant, number, contents) ? contents | lone : contents & ~lone;
-        if (contents == contents_[number]) return;
-        contents_[number] = static_cast<std::uint8_t>(contents);
-        if (quadrant == quadrants_.root()) return;
-        const unsigned bit = bit_of(quadrant);
-        const bool filled = contents != 0;
-        quadrant = quadrant.parent();
-        number = quadrants_.number_of(quadrant);
-        contents = filled ? contents_[number] | bit : contents_[number] & ~bit;
+void SpatialIndex::mark_filled(Quadrant quadrant) {
+    for (unsigned bit = own_members; quadrant.level < quadrants_.levels(); quadrant = quadrant.parent()) {
+        std::uint8_t& contents = contents_[quadrants_.number_of(quadrant)];
+        const bool was_empty = contents == 0;
+        contents |= bit;
+        if (!was_empty) break;
+        bit = bit_of(quadrant);
     }
 }
 
-bool SpatialIndex::holds_one(Quadrant quadrant, std::size_t number, unsigned contents) const {
-    const unsigned marks = contents & ~lone;
-    if (marks == own_members) return links_[chains_[number]].next == 0;
-    if (!std::has_single_bit(marks)) return false;
-    const Quadrant part = part_of(quadrant, static_cast<unsigned>(std::countr_zero(marks)));
-    return (contents_[quadrants_.number_of(part)] & lone) != 0;
-}
-
-Instance& SpatialIndex::lone_member(Quadrant quadrant) const {
-    for (;;) {
-        const std::size_t number = quadrants_.number_of(quadrant);
-        const unsigned contents = contents_[number];
-        if ((contents & own_members) != 0) return *links_[chains_[number]].member;
-        quadrant = part_of(quadrant, static_cast<unsigned>(std::countr_zero(contents)));
+void SpatialIndex::mark_emptied(Quadrant quadrant) {
+    for (unsigned bit = own_members; quadrant.level < quadrants_.levels(); quadrant = quadrant.parent()) {
+        std::uint8_t& contents = contents_[quadrants_.number_of(quadrant)];
+        contents &= ~bit;
+        if (contents != 0) break;
+        bit = bit_of(quadrant);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 #include "runtime/instance.h"
@@ -12,11 +11,10 @@ namespace qx {
 
 /// The members of one class, filed by position, each at the level that suits its size.
 ///
-/// Each level alone is a uniform grid, which answers overlap and short ranges. Every quadrant also knows which
-/// of its four parts hold anyone, and whether it holds only one member in all, so a far search walks down from the top,
-/// never visits empty ground and goes straight to a lone member. Before that, it looks among those who stand around
-/// the asker, which mostly settles it. Searches spend their time waiting for memory, so a quadrant takes only five
-/// bytes.
+/// Each level alone is a uniform grid, which answers overlap and short ranges. Every quadrant also knows which of its
+/// four parts hold anyone, so a far search walks down from the top and never visits empty ground. Before that, it looks
+/// among those who stand around the asker, which mostly settles it. Searches spend their time waiting for memory, so a
+/// quadrant takes only five bytes.
 class SpatialIndex {
 public:
     /// For a class of so many members.
@@ -62,24 +60,19 @@ private:
         std::uint32_t next = 0;
     };
 
-    /// The bits of a quadrant's contents: one for each part, row by row, one for members of its own, and one for a
-    /// single member in all.
+    /// The bits of a quadrant's contents: one for each part, row by row, and one for members of its own.
     static constexpr unsigned own_members = 1U << 4;
-    static constexpr unsigned lone = 1U << 5;
     static constexpr unsigned bit_of(Quadrant part) { return 1U << (part.row % 2 * 2 + part.column % 2); }
-    static constexpr Quadrant part_of(Quadrant quadrant, unsigned part) {
-        return Quadrant::make(quadrant.level - 1, quadrant.column * 2 + part % 2, quadrant.row * 2 + part / 2);
-    }
 
     std::uint32_t take_link();
     void return_link(std::uint32_t link);
     void add_link(Instance& member, std::uint32_t& chain);
     void drop_link(const Instance& member, std::uint32_t& chain);
-    /// Brings the contents of the quadrant, whose chain has changed, and of each above it up to date, up to the first
-    /// that stays as it was.
-    void refresh(Quadrant quadrant);
-    bool holds_one(Quadrant quadrant, std::size_t number, unsigned contents) const;
-    Instance& lone_member(Quadrant quadrant) const;
+    /// Tells the quadrant that it has members of its own, and each above it that one of its parts has, up to the first
+    /// that knew.
+    void mark_filled(Quadrant quadrant);
+    /// The same when its last member has left.
+    void mark_emptied(Quadrant quadrant);
 
     template <class Visit>
     bool any_at(std::size_t number, Visit visit) const;
@@ -195,8 +188,6 @@ void SpatialIndex::search_near_at(Quadrant quadrant, const Box& wide, Search& se
 template <class Search>
 void SpatialIndex::descend(Quadrant quadrant, const Box& from, Vec2 least_gap, Search& search) const {
     const std::size_t number = quadrants_.number_of(quadrant);
-    const unsigned contents = contents_[number];
-    if ((contents & lone) != 0) return search.consider(lone_member(quadrant));
     any_at(number, [&](Instance& member) {
         search.consider(member);
         return search.best < 0;
@@ -212,12 +203,12 @@ void SpatialIndex::descend(Quadrant quadrant, const Box& from, Vec2 least_gap, S
 
     // The part nearest to `from` first, then its two neighbours, then the one across from it.
     const unsigned nearest = (from.top >= middle.y ? 2 : 0) + (from.left >= middle.x ? 1 : 0);
+    const unsigned contents = contents_[number];
     for (unsigned turn = 0; turn < 4; ++turn) {
         const unsigned part = nearest ^ turn;
         const Vec2 gap{across[part % 2], down[part / 2]};
         if ((contents >> part & 1) == 0 || dot(gap, gap) > search.best) continue;
-        const Quadrant child = part_of(quadrant, part);
-        descend(child, from, gap, search);
+        descend(Quadrant::make(level, quadrant.column * 2 + part % 2, quadrant.row * 2 + part / 2), from, gap, search);
     }
 }
 
