@@ -72,8 +72,8 @@ protected:
         return most;
     }
 
-    /// A class gets its spatial index, about a megabyte, whenever it first becomes numerous. Such a step shows in one
-    /// stretch, and a leak in all of them.
+    /// A class gets its spatial index, about a megabyte, when it first becomes numerous, and a new one when it has
+    /// doubled or halved. Such a step shows in one stretch, and a leak in all of them.
     void expect_steady_war(int minutes) {
         constexpr int stretches = 6;
         start_war();
