@@ -9,8 +9,9 @@
 namespace qx {
 namespace {
 
-/// Rounded to the nearest frame, halves up, and at least 1, and not so long that the due frame could overflow. Every
-/// sum with a half is exact or rounds to a whole number in this range, so the cut is a true rounding.
+/// Rounded to the nearest frame, halves up, and at least 1, and not so long that the due frame could overflow. In this
+/// range a half is added exactly, or carries the delay past a power of two that is its rounding anyway, so the cut
+/// rounds as the library does.
 Frame whole_frames(double delay) {
     constexpr double longest = 1e8;
     return delay >= 1 ? static_cast<Frame>(std::min(delay, longest) + 0.5) : 1;

@@ -78,6 +78,7 @@ private:
     bool any_at(std::size_t number, Visit visit) const;
     template <class Visit>
     bool any_in_row(Quadrant first, int last_column, Visit visit) const;
+
     /// How many rings of quadrants around the asker's own a search looks in before it walks the whole tree.
     static constexpr int near_rings = 2;
 
