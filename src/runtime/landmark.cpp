@@ -1,8 +1,10 @@
 #include "runtime/landmark.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "runtime/geometry.h"
@@ -17,16 +19,20 @@ constexpr int band_of(double distance) {
 
 }  // namespace
 
+void Landmark::make_room(std::size_t cells) {
+    distances_.resize(cells);
+    sides_.resize(cells);
+}
+
 /// Dijkstra's search, with the open cells filed in bands one unit of distance wide. No step is shorter than that, so
 /// when a band comes up its cells are as near as they will get, and the order they are taken in does not matter.
 void Landmark::measure(Cell origin, std::span<const std::uint8_t> free, int stride) {
     free_ = free;
     stride_ = stride;
+    make_room(free.size());
     // A blocked cell starts at no distance, so that no step improves on it and none goes into it.
-    distances_.resize(free.size());
     std::ranges::transform(free, distances_.begin(), [](std::uint8_t open) { return open != 0 ? infinity : 0; });
     distances_[origin] = 0;
-    sides_.assign(free.size(), 0);
     bands_[0].push_back(origin);
     // No step leads past the band after next, which stays empty until this one is taken.
     for (int band = 0; !bands_[0].empty() || !bands_[1].empty(); ++band) {
@@ -37,10 +43,13 @@ void Landmark::measure(Cell origin, std::span<const std::uint8_t> free, int stri
         bands_[0].clear();
         std::ranges::rotate(bands_, bands_.begin() + 1);
     }
-    if (const std::optional<int> reach = doorway_reach(free, stride, origin)) {
-        reach_ = *reach;
-        parting_margin_ = 2 * (reach_ + 1);
-        mark_sides();
+    const std::optional<int> reach = doorway_reach(free, stride, origin);
+    reach_ = reach.value_or(0);
+    parting_margin_ = 2 * (reach_ + 1);
+    if (reach) {
+        mark_sides(origin);
+    } else {
+        std::ranges::fill(sides_, 0);
     }
     free_ = {};
 }
@@ -101,35 +110,74 @@ void Landmark::come_nearer(Cell cell, double distance, int band) {
 /// Each side is what straight steps join, once the cells near the landmark are taken out. A diagonal step can join
 /// no more, unless it passes between two of those.
 ///
-/// Row by row, a cell joins the side of the one before it or of the one above it, and where those differ they are
-/// found to be one. Each side is then known by the least of the numbers it was given.
-void Landmark::mark_sides() {
+/// Row by row, each run of open cells joins the sides of the runs above it that it touches, and where those differ
+/// they are found to be one. Each side is then known by the least of the numbers it was given. Straight steps join
+/// only what the landmark reaches, so a side it does not reach has none.
+void Landmark::mark_sides(Cell origin) {
+    runs_.clear();
+    joined_.assign(1, 0);
+    std::size_t above = 0;
+    for (Cell row = 0; std::cmp_less(row * stride_, free_.size()); ++row) {
+        const std::size_t first = runs_.size();
+        find_runs(row, origin);
+        join_runs(above, first);
+        above = first;
+    }
+    // Each side's number is given after those of the sides it joins, so one pass settles them all.
+    for (int& label : joined_) label = joined_[label];
+    fill_sides();
+}
+
+void Landmark::find_runs(Cell row, Cell origin) {
+    // Cells near the landmark lie at most as many rows from it as their distance.
+    const bool near_row = std::abs(row - origin / stride_) <= reach_;
+    const auto open = [&](Cell cell) { return free(cell) && !(near_row && distances_[cell] <= reach_); };
+    // The blocked rim ends each run within its row.
+    const Cell end = (row + 1) * stride_;
+    for (Cell cell = row * stride_; cell < end; ++cell) {
+        if (!open(cell)) continue;
+        const Cell begin = cell;
+        while (open(cell)) ++cell;
+        runs_.push_back({begin, cell, 0});
+    }
+}
+
+/// Gives each run from `first` on a side, joining the runs of the row above, which begin at `above`.
+void Landmark::join_runs(std::size_t above, std::size_t first) {
     std::vector<int>& same_as = joined_;
-    same_as.assign(1, 0);
     const auto root = [&](int label) {
         while (same_as[label] != label) label = same_as[label] = same_as[same_as[label]];
         return label;
     };
-    for (Cell cell = 0; std::cmp_less(cell, sides_.size()); ++cell) {
-        if (distances_[cell] <= reach_ || distances_[cell] == infinity) continue;
-        int& side = sides_[cell];
-        const int before = sides_[cell - 1];
-        const int above = sides_[cell - stride_];
-        if (before == 0 && above == 0) {
-            side = static_cast<int>(same_as.size());
-            same_as.push_back(side);
-        } else if (before != 0 && above != 0 && before != above) {
-            const int one = root(before);
-            const int other = root(above);
+    for (Run& run : std::span(runs_).subspan(first)) {
+        while (above < first && runs_[above].end + stride_ <= run.begin) ++above;
+        for (std::size_t over = above; over < first && runs_[over].begin + stride_ < run.end; ++over) {
+            const int side = runs_[over].side;
+            if (run.side == 0) {
+                run.side = side;
+                continue;
+            }
+            const int one = root(run.side);
+            const int other = root(side);
             same_as[std::max(one, other)] = std::min(one, other);
-            side = before;
-        } else {
-            side = std::max(before, above);
+        }
+        if (run.side == 0) {
+            run.side = static_cast<int>(same_as.size());
+            same_as.push_back(run.side);
         }
     }
-    // Each side's number is given after those of the sides it joins, so one pass settles them all.
-    for (int& label : same_as) label = same_as[label];
-    for (int& side : sides_) side = same_as[side];
+}
+
+/// Every cell once: the blocked, those near the landmark and those it does not reach have no side.
+void Landmark::fill_sides() {
+    Cell filled = 0;
+    for (const Run& run : runs_) {
+        std::fill(sides_.begin() + filled, sides_.begin() + run.begin, 0);
+        const int side = distances_[run.begin] == infinity ? 0 : joined_[run.side];
+        std::fill(sides_.begin() + run.begin, sides_.begin() + run.end, side);
+        filled = run.end;
+    }
+    std::fill(sides_.begin() + filled, sides_.end(), 0);
 }
 
 }  // namespace qx

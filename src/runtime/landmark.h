@@ -28,6 +28,9 @@ public:
     /// How far the free cells across the doorway that a free cell lies in reach from it, if it lies in one.
     static std::optional<int> doorway_reach(std::span<const std::uint8_t> free, int stride, Cell cell);
 
+    /// Takes the memory that measuring a grid of so many cells needs, so that a measure in the middle of play touches
+    /// no new pages.
+    void make_room(std::size_t cells);
     /// Dijkstra's search from the origin, and then the sides.
     void measure(Cell origin, std::span<const std::uint8_t> free, int stride);
 
@@ -46,9 +49,19 @@ public:
     int side(Cell cell) const { return sides_[cell]; }
 
 private:
+    /// Free cells along a row that are neither near the landmark nor blocked, and the side they lie on.
+    struct Run {
+        Cell begin = 0;
+        Cell end = 0;
+        int side = 0;
+    };
+
     void step_from(Cell cell, int band);
     void come_nearer(Cell cell, double distance, int band);
-    void mark_sides();
+    void mark_sides(Cell origin);
+    void find_runs(Cell row, Cell origin);
+    void join_runs(std::size_t above, std::size_t first);
+    void fill_sides();
     bool free(Cell cell) const { return free_[cell] != 0; }
 
     int reach_ = 0;  ///< how far the cells across its doorway go
@@ -62,6 +75,7 @@ private:
     std::vector<int> sides_;
     /// The open cells, in bands one unit of distance wide: the band being taken, the next and the one after.
     std::array<std::vector<Cell>, 3> bands_;
+    std::vector<Run> runs_;     ///< row by row, each from left to right
     std::vector<int> joined_;  ///< for each number given to a side, one no higher given to the same side
 };
 

@@ -19,8 +19,6 @@ constexpr std::size_t cells_per_expansion = 8;
 constexpr std::size_t share_passing = 4;
 /// A landmark serves the goals this near it. Its bounds are looser by twice their distance from it.
 constexpr double landmark_reach = 4;
-/// So many landmarks are kept at once, and a new one takes the place of the oldest.
-constexpr std::size_t most_landmarks = 4;
 /// Above the rounding of a sum of steps, so that no shortest way is taken for a longer one.
 constexpr double slack = 1e-6;
 
@@ -59,9 +57,8 @@ PathGrid::Cell PathGrid::cell_at(Vec2 point) const {
     return on_grid ? offset_of({static_cast<int>(place.x) + 1, static_cast<int>(place.y) + 1}) : nowhere;
 }
 
-Vec2 PathGrid::centre_of(Cell cell) const {
-    const int row = cell / stride_;
-    return Vec2{cell % stride_ - 0.5, row - 0.5} * cell_size_;
+Vec2 PathGrid::centre_of(Place place) const {
+    return Vec2{place.x - 0.5, place.y - 0.5} * cell_size_;
 }
 
 PathGrid::Step PathGrid::step_towards(Cell from, Cell to) const {
@@ -77,6 +74,10 @@ double PathGrid::cost_between(Place from, Place to) {
 /// The landmarks' distances are of cells that may have changed.
 void PathGrid::take_survey() {
     forget_landmarks();
+    if (nodes_.empty()) {
+        landmarks_.front().make_room(survey_.cell_count());
+        passes_.resize(survey_.cell_count());
+    }
     const bool all = nodes_.empty() || survey_.measured_anew();
     nodes_.resize(survey_.cell_count());
     for (std::size_t slot = 0; slot < steps.size(); ++slot) {
@@ -119,14 +120,15 @@ bool PathGrid::search(Cell start, Cell goal) {
 }
 
 void PathGrid::forget_landmarks() {
-    landmarks_.clear();
+    landmark_count_ = 0;
     bound_ = nullptr;
     forget_demand();
 }
 
 void PathGrid::forget_demand() {
     demand_ = {};
-    std::ranges::fill(passes_, 0);
+    for (const Cell cell : passed_) passes_[cell] = 0;
+    passed_.clear();
 }
 
 /// Of the landmarks that serve the search, the one by which its way is shortest. One serves the goals near it, and the
@@ -134,7 +136,7 @@ void PathGrid::forget_demand() {
 const Landmark* PathGrid::landmark_for(Cell start, Cell goal) const {
     const Landmark* best = nullptr;
     double shortest = infinity;
-    for (const Landmark& landmark : landmarks_) {
+    for (const Landmark& landmark : landmarks()) {
         const bool serves = landmark.distance(goal) <= landmark_reach || landmark.parts(start, goal);
         const double by_it = landmark.distance(start) + landmark.distance(goal);
         if (serves && (best == nullptr || by_it < shortest)) {
@@ -161,7 +163,7 @@ void PathGrid::meet_demand(Cell goal) {
         const bool passed = busiest != nowhere && passes_[busiest] * share_passing >= demand_.all;
         // One already there has not parted the ways that passed, and another would not either.
         const bool known = std::ranges::any_of(
-            landmarks_, [&](const Landmark& landmark) { return landmark.distance(busiest) <= Landmark::near; });
+            landmarks(), [&](const Landmark& landmark) { return landmark.distance(busiest) <= Landmark::near; });
         if (passed && !known) measure_landmark(busiest);
     } else {
         return;
@@ -171,12 +173,12 @@ void PathGrid::meet_demand(Cell goal) {
 }
 
 void PathGrid::measure_landmark(Cell origin) {
-    if (landmarks_.size() == most_landmarks) {
+    if (landmark_count_ == most_landmarks) {
         std::ranges::rotate(landmarks_, landmarks_.begin() + 1);
     } else {
-        landmarks_.emplace_back();
+        ++landmark_count_;
     }
-    landmarks_.back().measure(origin, survey_.free_cells(), stride_);
+    landmarks_[landmark_count_ - 1].measure(origin, survey_.free_cells(), stride_);
 }
 
 /// Counts what a search that no landmark served spent, and on the doorways its way passed.
@@ -184,11 +186,11 @@ void PathGrid::note_demand(Cell start, Cell goal, bool found, std::size_t expans
     demand_.all += expansions;
     demand_.near_goal += expansions;
     // One that took fewer steps than its way is long went about straight there, and a landmark would save it little.
-    if (!found || static_cast<double>(expansions) < nodes_[goal].cost) return;
-    passes_.resize(survey_.cell_count());
+    if (!found || expansions == 0 || static_cast<double>(expansions) < nodes_[goal].cost) return;
     const auto pass = [&](Cell cell) {
         // A blocked start is no doorway: no way leads through it.
         if (!free(cell) || !Landmark::doorway_reach(survey_.free_cells(), stride_, cell)) return;
+        if (passes_[cell] == 0) passed_.push_back(cell);
         passes_[cell] += static_cast<std::uint32_t>(expansions);
         if (passes_[cell] > passes_[demand_.busiest]) demand_.busiest = cell;
     };
@@ -275,22 +277,24 @@ inline int PathGrid::jump_towards(Place from, Step step, Place goal) const {
 }
 
 /// The way runs through cell centres, except that it leaves from the exact start and ends on the exact goal.
-Path PathGrid::trace(Vec2 start, Vec2 goal) const {
+Path PathGrid::trace(Vec2 start, Vec2 goal) {
     const Cell first = cell_at(start);
     const Cell last = cell_at(goal);
-    Path path{goal};
-    const auto pass = [&](Cell cell) {
-        if (cell != first && cell != last && centre_of(cell) != path.back()) path.push_back(centre_of(cell));
+    corners_.assign(1, goal);
+    const auto pass = [&](Place place) {
+        const Vec2 centre = centre_of(place);
+        if (place.cell != first && place.cell != last && centre != corners_.back()) corners_.push_back(centre);
     };
-    for (Cell cell = last; cell != first; cell = nodes_[cell].from) {
-        const Cell from = nodes_[cell].from;
-        const Cell step = offset_of(step_towards(from, cell));
-        pass(cell == last ? cell - step : cell);
-        if (from == first) pass(first + step);
+    Place here = place_of(last);
+    while (here.cell != first) {
+        const Place from = place_of(nodes_[here.cell].from);
+        const Step step{sign(here.x - from.x), sign(here.y - from.y)};
+        pass(here.cell == last ? moved(here, step, -1) : here);
+        if (from.cell == first) pass(moved(from, step, 1));
+        here = from;
     }
-    path.push_back(start);
-    std::ranges::reverse(path);
-    return path;
+    corners_.push_back(start);
+    return {corners_.rbegin(), corners_.rend()};
 }
 
 }  // namespace qx

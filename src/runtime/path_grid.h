@@ -80,7 +80,6 @@ private:
     };
 
     Cell cell_at(Vec2 point) const;
-    Vec2 centre_of(Cell cell) const;
     Cell offset_of(Step step) const { return step.y * stride_ + step.x; }
     Step step_towards(Cell from, Cell to) const;
     static double cost_between(Place from, Place to);
@@ -88,6 +87,7 @@ private:
     Place moved(Place from, Step step, int cells) const {
         return {from.cell + offset_of(step) * cells, from.x + step.x * cells, from.y + step.y * cells};
     }
+    Vec2 centre_of(Place place) const;
     bool free(Cell cell) const { return survey_.free(cell); }
 
     void take_survey();
@@ -108,7 +108,7 @@ private:
     void reach(Place place, Cell from, unsigned ways_back, double cost, Place goal);
     /// The run of the one step that leads towards the goal, cut short where it meets it.
     int jump_towards(Place from, Step step, Place goal) const;
-    Path trace(Vec2 start, Vec2 goal) const;
+    Path trace(Vec2 start, Vec2 goal);
 
     double cell_size_;
     GridSurvey survey_;
@@ -121,9 +121,16 @@ private:
     std::uint32_t searches_ = 0;
     Frontier<Candidate> open_;
 
-    std::vector<Landmark> landmarks_;  ///< the oldest first
+    /// So many landmarks are kept at once, and a new one takes the place of the oldest. Those forgotten keep their
+    /// memory for the next, and the first has its memory from the grid's first survey.
+    static constexpr std::size_t most_landmarks = 4;
+    std::array<Landmark, most_landmarks> landmarks_;  ///< the oldest first
+    std::size_t landmark_count_ = 0;
+    std::span<const Landmark> landmarks() const { return std::span(landmarks_).first(landmark_count_); }
     Demand demand_;
     std::vector<std::uint32_t> passes_;  ///< for each cell, what the demand's ways that passed it spent
+    std::vector<Cell> passed_;           ///< the cells whose passes are not nought
+    std::vector<Vec2> corners_;          ///< a way's corners from the goal back, while it is traced
 
     const Landmark* bound_ = nullptr;  ///< the landmark that bounds the running search, if one does
     double goal_from_landmark_ = 0;

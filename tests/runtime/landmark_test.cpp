@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 #include <numbers>
+#include <optional>
 #include <queue>
 
 #include "runtime/grid_survey.h"
@@ -39,6 +41,29 @@ std::vector<double> plain_distances(const GridSurvey& grid, int from) {
     return distances;
 }
 
+/// The cells that straight steps join, once those as near the origin as `reach` and those it cannot reach are left out,
+/// numbered from 1; 0 for those left out.
+std::vector<int> plain_sides(const GridSurvey& grid, const std::vector<double>& from_origin, int reach) {
+    std::vector<int> sides(grid.cell_count(), 0);
+    const auto open = [&](int cell) { return grid.free(cell) && from_origin[cell] != infinity && from_origin[cell] > reach; };
+    int count = 0;
+    for (int seed = 0; std::cmp_less(seed, sides.size()); ++seed) {
+        if (!open(seed) || sides[seed] != 0) continue;
+        sides[seed] = ++count;
+        std::vector<int> open_cells{seed};
+        while (!open_cells.empty()) {
+            const int cell = open_cells.back();
+            open_cells.pop_back();
+            for (const int next : {cell - 1, cell + 1, cell - grid.stride(), cell + grid.stride()}) {
+                if (!open(next) || sides[next] != 0) continue;
+                sides[next] = count;
+                open_cells.push_back(next);
+            }
+        }
+    }
+    return sides;
+}
+
 /// Rows and columns of walls with doorways in them, and clutter between.
 std::vector<Box> walls_with_doorways(Random& random, Vec2 room) {
     std::vector<Box> walls;
@@ -57,10 +82,12 @@ std::vector<Box> walls_with_doorways(Random& random, Vec2 room) {
 }
 
 /// From every cell to goals near and far, with the landmark in doorways and elsewhere, the least length it gives is no
-/// more than the shortest way. Many of the ways across a doorway are bounded by its sides.
+/// more than the shortest way. Many of the ways across a doorway are bounded by its sides. One landmark is measured
+/// again and again, as a grid's are, so nothing of an earlier measure may linger.
 TEST(Landmark, BoundsNoWayBelowItsLength) {
     Random random(4);
     const Vec2 room = Vec2{50, 36} * cell_size;
+    Landmark landmark;
     int doorways = 0;
     int parted = 0;
     for (int scene = 0; scene < 20 && !HasFailure(); ++scene) {
@@ -84,7 +111,6 @@ TEST(Landmark, BoundsNoWayBelowItsLength) {
             int origin = any_free();
             for (int tries = 0; tries < 200 && pick % 3 != 0 && !in_doorway(origin); ++tries) origin = any_free();
             doorways += in_doorway(origin) ? 1 : 0;
-            Landmark landmark;
             landmark.measure(origin, grid.free_cells(), grid.stride());
             const std::vector<double> from_origin = plain_distances(grid, origin);
             for (const int cell : free_cells) {
@@ -93,6 +119,18 @@ TEST(Landmark, BoundsNoWayBelowItsLength) {
                 } else {
                     ASSERT_NEAR(landmark.distance(cell), from_origin[cell], 1e-9);
                 }
+            }
+            // The sides part the cells as a plain flood does, each by a number of its own.
+            const std::optional<int> reach = Landmark::doorway_reach(grid.free_cells(), grid.stride(), origin);
+            const std::vector<int> sides = plain_sides(grid, from_origin, reach.value_or(0));
+            std::map<int, int> side_of_part;
+            std::map<int, int> part_of_side;
+            for (int cell = 0; std::cmp_less(cell, grid.cell_count()); ++cell) {
+                const int part = reach ? sides[cell] : 0;
+                ASSERT_EQ(landmark.side(cell) == 0, part == 0) << "scene " << scene << ", cell " << cell;
+                if (part == 0) continue;
+                ASSERT_EQ(side_of_part.try_emplace(part, landmark.side(cell)).first->second, landmark.side(cell));
+                ASSERT_EQ(part_of_side.try_emplace(landmark.side(cell), part).first->second, part);
             }
             for (const auto& [goal, to_goal] : goals) {
                 // A landmark serves only goals that it reaches.
