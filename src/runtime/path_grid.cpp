@@ -13,8 +13,8 @@ constexpr int sign(int value) {
 }
 
 /// A landmark is measured once the searches going near its place, or passing it, have expanded one cell in this many.
-/// Measuring it costs about twice as much, which a group ordered there or a crowd going that way soon makes up.
-constexpr std::size_t cells_per_expansion = 8;
+/// Measuring it takes about as long, which a group ordered there or a crowd going that way soon makes up.
+constexpr std::size_t cells_per_expansion = 16;
 /// A landmark is measured where the ways of a share this large of what the searches spent passed.
 constexpr std::size_t share_passing = 4;
 /// A landmark serves the goals this near it. Its bounds are looser by twice their distance from it.
@@ -241,15 +241,10 @@ inline void PathGrid::expand(const Candidate& candidate, Place goal) {
     for (open_ways &= ~candidate.ways_back; open_ways != 0; open_ways &= open_ways - 1) {
         const int slot = std::countr_zero(open_ways);
         const Place next = moved(here, steps[slot], jumps[slot]);
-        reach(next, here.cell, ways_against(steps[slot]), candidate.cost + cost_between(here, next), goal);
+        // What `cost_between` gives for a leap along one step, to the last bit.
+        const double cost = candidate.cost + step_costs[slot] * jumps[slot];
+        reach(next, here.cell, undoing[slot], cost, goal);
     }
-}
-
-inline unsigned PathGrid::ways_against(Step step) {
-    // By the order of `steps`, the first being the lowest bit.
-    constexpr std::array across{0b10010100U, 0U, 0b00101001U};
-    constexpr std::array down{0b11100000U, 0U, 0b00000111U};
-    return across[step.x + 1] | down[step.y + 1];
 }
 
 inline void PathGrid::reach(Place place, Cell from, unsigned ways_back, double cost, Place goal) {

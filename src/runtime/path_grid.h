@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <vector>
@@ -104,7 +105,23 @@ private:
     void bound_search(Cell start, Cell goal);
     bool off_every_shortest_way(Cell cell, double cost) const;
     void expand(const Candidate& candidate, Place goal);
-    static unsigned ways_against(Step step);
+    /// For each of the steps, a bit for each step that would undo some of it, by the order of `steps`.
+    static constexpr std::array<unsigned, steps.size()> undoing = [] {
+        constexpr std::array across{0b10010100U, 0U, 0b00101001U};
+        constexpr std::array down{0b11100000U, 0U, 0b00000111U};
+        std::array<unsigned, steps.size()> ways{};
+        for (std::size_t slot = 0; slot < steps.size(); ++slot) {
+            ways[slot] = across[steps[slot].x + 1] | down[steps[slot].y + 1];
+        }
+        return ways;
+    }();
+    static constexpr std::array<double, steps.size()> step_costs = [] {
+        std::array<double, steps.size()> costs{};
+        for (std::size_t slot = 0; slot < steps.size(); ++slot) {
+            costs[slot] = steps[slot].x != 0 && steps[slot].y != 0 ? std::numbers::sqrt2 : 1;
+        }
+        return costs;
+    }();
     void reach(Place place, Cell from, unsigned ways_back, double cost, Place goal);
     /// The run of the one step that leads towards the goal, cut short where it meets it.
     int jump_towards(Place from, Step step, Place goal) const;

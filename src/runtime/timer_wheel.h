@@ -18,9 +18,12 @@ public:
 private:
     static constexpr Frame spokes = 2048;
 
+    void sort_by_id(std::vector<Ref>& due);
     void wake(Instance& instance, Frame now);
 
     std::vector<std::vector<Ref>> waiting_{spokes};
+    std::vector<std::size_t> run_ends_;  ///< where each run of a spoke in order of id ends, while it is sorted
+    std::vector<Ref> merged_;
 };
 
 }  // namespace qx

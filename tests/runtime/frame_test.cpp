@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <span>
 
+#include "runtime/random.h"
 #include "runtime/toy_engine.h"
 
 namespace qx::toy {
@@ -71,6 +74,25 @@ TEST(Timers, FireOnceHoweverOftenTheyAreMovedAndNeverAfterRemoval) {
     engine.create(cat);  // takes the slot of the removed one
     engine.run(10);
     EXPECT_THAT(fired, ElementsAre(Pair(8, 0), Pair(30, 1)));
+}
+
+/// Armed over several frames, each time in another order and some twice, they still wake in order of id.
+TEST(Timers, FallingDueTogetherWakeInOrderOfId) {
+    std::vector<std::uint32_t> woken;
+    ToyEngine engine{{.kind = cat, .timer = [&](Toy& toy, int) { woken.push_back(toy.id()); }}};
+    std::vector<Instance*> pets;
+    for (int pet = 0; pet < 60; ++pet) pets.push_back(&engine.create(cat));
+    Random random(5);
+    for (int frame = 0; frame < 6; ++frame) {
+        for (std::size_t last = pets.size() - 1; last > 0; --last) {
+            std::swap(pets[last], pets[random.integer(0, static_cast<int>(last))]);
+        }
+        for (Instance* pet : std::span(pets).first(25)) pet->arm(0, 30 - frame);
+        engine.run(1);
+    }
+    engine.run(30);
+    EXPECT_TRUE(std::ranges::is_sorted(woken));
+    EXPECT_GT(woken.size(), 40U);
 }
 
 TEST(Frame, AnInstanceJoinsThePhasesAfterTheOneThatCreatedIt) {
