@@ -75,7 +75,7 @@ private:
     std::vector<int> sides_;
     /// The open cells, in bands one unit of distance wide: the band being taken, the next and the one after.
     std::array<std::vector<Cell>, 3> bands_;
-    std::vector<Run> runs_;     ///< row by row, each from left to right
+    std::vector<Run> runs_;    ///< row by row, each from left to right
     std::vector<int> joined_;  ///< for each number given to a side, one no higher given to the same side
 };
 

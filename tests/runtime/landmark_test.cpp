@@ -45,7 +45,9 @@ std::vector<double> plain_distances(const GridSurvey& grid, int from) {
 /// numbered from 1; 0 for those left out.
 std::vector<int> plain_sides(const GridSurvey& grid, const std::vector<double>& from_origin, int reach) {
     std::vector<int> sides(grid.cell_count(), 0);
-    const auto open = [&](int cell) { return grid.free(cell) && from_origin[cell] != infinity && from_origin[cell] > reach; };
+    const auto open = [&](int cell) {
+        return grid.free(cell) && from_origin[cell] != infinity && from_origin[cell] > reach;
+    };
     int count = 0;
     for (int seed = 0; std::cmp_less(seed, sides.size()); ++seed) {
         if (!open(seed) || sides[seed] != 0) continue;
