@@ -238,7 +238,13 @@ inline void PathGrid::expand(const Candidate& candidate, Place goal) {
     unsigned open_ways = 0;
 #pragma GCC unroll 8
     for (std::size_t slot = 0; slot < steps.size(); ++slot) open_ways |= static_cast<unsigned>(jumps[slot] > 0) << slot;
-    for (open_ways &= ~candidate.ways_back; open_ways != 0; open_ways &= open_ways - 1) {
+    open_ways &= ~candidate.ways_back;
+    // The nodes that the leaps reach lie far apart, so they are all sent for before the first is read.
+    for (unsigned ways = open_ways; ways != 0; ways &= ways - 1) {
+        const int slot = std::countr_zero(ways);
+        __builtin_prefetch(&nodes_[moved(here, steps[slot], jumps[slot]).cell]);
+    }
+    for (; open_ways != 0; open_ways &= open_ways - 1) {
         const int slot = std::countr_zero(open_ways);
         const Place next = moved(here, steps[slot], jumps[slot]);
         // What `cost_between` gives for a leap along one step, to the last bit.
