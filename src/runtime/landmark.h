@@ -28,8 +28,8 @@ public:
     /// How far the free cells across the doorway that a free cell lies in reach from it, if it lies in one.
     static std::optional<int> doorway_reach(std::span<const std::uint8_t> free, int stride, Cell cell);
 
-    /// Takes the memory that measuring a grid of so many cells needs, so that a measure in the middle of play touches
-    /// no new pages.
+    /// Takes the memory of the distances and sides of a grid of so many cells, which is nearly all that measuring
+    /// needs, so that a measure in the middle of play touches few new pages.
     void make_room(std::size_t cells);
     /// Dijkstra's search from the origin, and then the sides.
     void measure(Cell origin, std::span<const std::uint8_t> free, int stride);

@@ -186,6 +186,7 @@ void PathGrid::note_demand(Cell start, Cell goal, bool found, std::size_t expans
     demand_.all += expansions;
     demand_.near_goal += expansions;
     // One that took fewer steps than its way is long went about straight there, and a landmark would save it little.
+    // One that started on its goal spent nothing to count.
     if (!found || expansions == 0 || static_cast<double>(expansions) < nodes_[goal].cost) return;
     const auto pass = [&](Cell cell) {
         // A blocked start is no doorway: no way leads through it.

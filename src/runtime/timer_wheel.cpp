@@ -25,8 +25,8 @@ void TimerWheel::fire(const World& world) {
     }
 }
 
-/// A spoke is entered frame by frame, and each frame enters instances in order of id, so it holds a few runs that are
-/// each in order already. Merging them two by two costs far less than sorting the whole.
+/// A spoke is entered frame by frame, and each frame enters instances mostly in order of id, as it wakes them, so a
+/// spoke holds a few runs that are each in order already. Merging them two by two costs far less than sorting.
 void TimerWheel::sort_by_id(std::vector<Ref>& due) {
     const auto by_id = [](Ref one, Ref other) { return one.id < other.id; };
     run_ends_.clear();

@@ -76,10 +76,14 @@ TEST(Timers, FireOnceHoweverOftenTheyAreMovedAndNeverAfterRemoval) {
     EXPECT_THAT(fired, ElementsAre(Pair(8, 0), Pair(30, 1)));
 }
 
-/// Armed over several frames, each time in another order and some twice, they still wake in order of id.
+/// Armed over several frames, each time in another order, they still wake in order of id. Some wake in between for
+/// another timer and are entered again for the first, so that they stand twice among those due together.
 TEST(Timers, FallingDueTogetherWakeInOrderOfId) {
     std::vector<std::uint32_t> woken;
-    ToyEngine engine{{.kind = cat, .timer = [&](Toy& toy, int) { woken.push_back(toy.id()); }}};
+    const auto timer = [&](Toy& toy, int slot) {
+        if (slot == 0) woken.push_back(toy.id());
+    };
+    ToyEngine engine{{.kind = cat, .timer = timer}};
     std::vector<Instance*> pets;
     for (int pet = 0; pet < 60; ++pet) pets.push_back(&engine.create(cat));
     Random random(5);
@@ -87,7 +91,10 @@ TEST(Timers, FallingDueTogetherWakeInOrderOfId) {
         for (std::size_t last = pets.size() - 1; last > 0; --last) {
             std::swap(pets[last], pets[random.integer(0, static_cast<int>(last))]);
         }
-        for (Instance* pet : std::span(pets).first(25)) pet->arm(0, 30 - frame);
+        for (Instance* pet : std::span(pets).first(25)) {
+            pet->arm(0, 30 - frame);
+            if (random.one_in(3)) pet->arm(1, 3);
+        }
         engine.run(1);
     }
     engine.run(30);

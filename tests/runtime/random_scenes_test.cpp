@@ -88,6 +88,39 @@ TEST(RandomScenes, QueriesAgreeWithBruteForce) {
     }
 }
 
+/// On a lattice many stand equally near, and the oldest must win. Between the same questions only one thing changes, a
+/// move or a removal, so a kept answer that misses either is caught; two askers on one spot each find the other.
+TEST(RandomScenes, KeptAnswersFollowEachChangeAndTiesGoToTheOldest) {
+    ToyEngine engine{{.kind = cat}, {.kind = stone}};
+    Random& random = engine.random;
+    // Crowded in a corner and sparse elsewhere, so that some searches go beyond the asker's surroundings.
+    const auto on_lattice = [&] {
+        const double spacing = random.one_in(3) ? 64 : 16;
+        return Vec2{spacing * random.integer(-1, 20), spacing * random.integer(-1, 14)};
+    };
+    for (int made = 0; made < 200; ++made) engine.create(random.pick({cat, stone}), on_lattice());
+    for (int round = 0; round < 1500 && !HasFailure(); ++round) {
+        std::vector<Instance*> all = everyone(engine.world);
+        if (all.size() < 60) engine.create(random.pick({cat, stone}), on_lattice());
+        const auto anyone = [&] { return all[random.integer(0, static_cast<int>(all.size()) - 1)]; };
+        Instance& asker = *anyone();
+        const Kind group = random.pick({animal, cat, stone});
+        const Vec2 aim = on_lattice();
+        const double range = random.pick({0.0, 16.0, 40.0});
+        expect_plain_answers(asker, group, aim, range);
+        Instance& changed = *anyone();
+        if (&changed != &asker && random.one_in(3)) {
+            changed.destroy();
+        } else {
+            changed.move_to(random.one_in(4) ? asker.position() : on_lattice());
+        }
+        expect_plain_answers(asker, group, aim, range);
+        if (&changed != &asker && changed.position() == asker.position() && !changed.removed()) {
+            expect_plain_answers(changed, group, aim, range);
+        }
+    }
+}
+
 TEST(RandomScenes, ARangeIsMeasuredFromTheWholeOfAWideAsker) {
     ToyEngine engine{{.kind = cat}, {.kind = stone}};
     Instance& wall = engine.create(stone, {500, 350});
