@@ -88,9 +88,10 @@ private:
     /// one beyond the rings searched can better its best.
     template <class Search>
     bool search_near(const Box& from, Search& search) const;
-    /// Unless its members' boxes, which reach no farther than `wide`, are too far off.
+    /// The quadrants of the near level in one row, from `first` to `last` column by `stride`, unless their members'
+    /// boxes, which reach no farther than `wide`, are too far off.
     template <class Search>
-    void search_near_at(Quadrant quadrant, const Box& wide, Search& search) const;
+    void search_near_in_row(int row, int first, int last, int stride, const Box& wide, Search& search) const;
     template <class Search>
     void descend(Quadrant quadrant, const Box& from, Vec2 least_gap, Search& search) const;
 
@@ -160,9 +161,7 @@ bool SpatialIndex::search_near(const Box& from, Search& search) const {
             Quadrant::make(near_level_, std::min(right, cut.columns - 1), std::min(bottom, cut.rows - 1));
         for (int row = first.row; row <= last.row; ++row) {
             const bool whole = row == top || row == bottom;
-            for (int column = whole ? first.column : left; column <= last.column; column += whole ? 1 : right - left) {
-                if (column >= 0) search_near_at(Quadrant::make(near_level_, column, row), wide, search);
-            }
+            search_near_in_row(row, whole ? first.column : left, last.column, whole ? 1 : right - left, wide, search);
         }
         if (search.best < 0) return true;
         // Whoever stands outside these quadrants is at least as far off as their edges, less the reach of his box.
@@ -176,12 +175,22 @@ bool SpatialIndex::search_near(const Box& from, Search& search) const {
     return false;
 }
 
+/// A quadrant's gap is that of its columns and that of its row, reckoned as `squared_gap` does, so a row too far off is
+/// passed over whole.
 template <class Search>
-void SpatialIndex::search_near_at(Quadrant quadrant, const Box& wide, Search& search) const {
-    const std::uint32_t chain = near_chains_[quadrant.row * quadrants_.level(near_level_).columns + quadrant.column];
-    if (chain == 0 || squared_gap(quadrants_.area_of(quadrant), wide) > search.best) return;
-    for (std::uint32_t link = chain; link != 0 && search.best >= 0; link = links_[link].next) {
-        search.consider(*links_[link].member);
+void SpatialIndex::search_near_in_row(int row, int first, int last, int stride, const Box& wide, Search& search) const {
+    const Box row_area = quadrants_.area_of(Quadrant::make(near_level_, 0, row));
+    const double down = std::max(std::max(row_area.top - wide.bottom, wide.top - row_area.bottom), 0.0);
+    if (down * down > search.best) return;
+    const std::uint32_t* chains = &near_chains_[static_cast<std::size_t>(row) * quadrants_.level(near_level_).columns];
+    for (int column = first; column <= last; column += stride) {
+        if (column < 0 || chains[column] == 0) continue;
+        const Box area = quadrants_.area_of(Quadrant::make(near_level_, column, row));
+        const double across = std::max(std::max(area.left - wide.right, wide.left - area.right), 0.0);
+        if (across * across + down * down > search.best) continue;
+        for (std::uint32_t link = chains[column]; link != 0 && search.best >= 0; link = links_[link].next) {
+            search.consider(*links_[link].member);
+        }
     }
 }
 
