@@ -16,6 +16,16 @@ namespace qx {
 template <class Candidate>
 class Frontier {
 public:
+    /// Takes the memory for searches whose estimates rise up to `span` above their first, with room in each band for a
+    /// few, so that the first searches of a game, which a crowd may make all in one frame, allocate nothing.
+    void make_room(std::size_t span) {
+        constexpr std::size_t few = 4;
+        const std::size_t count = span * static_cast<std::size_t>(per_unit) + 1;
+        if (bands_.size() < count) bands_.resize(count);
+        for (std::vector<Candidate>& band : bands_) band.reserve(few);
+        filled_.resize(std::max(filled_.size(), (count + word_bits - 1) / word_bits));
+    }
+
     void restart(double first_estimate) {
         for (std::size_t word = lowest_ / word_bits; word < filled_.size() && word * word_bits < used_; ++word) {
             for (std::uint64_t bits = filled_[word]; bits != 0; bits &= bits - 1) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "runtime/canvas.h"
+#include "runtime/numbers.h"
 #include "runtime/path_grid.h"
 #include "runtime/world.h"
 
@@ -185,7 +186,7 @@ bool Instance::within(Kind group, double range) const {
 }
 
 bool Instance::nearer_than(Kind group, double range) const {
-    return range > 0 && world_->census().any_within(group, bounds(), std::nextafter(range * range, 0.0), this);
+    return range > 0 && world_->census().any_within(group, bounds(), just_below(range * range), this);
 }
 
 Instance* Instance::nearest(Kind group) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace qx {
@@ -36,6 +38,13 @@ constexpr bool about(double value, double other) {
 inline double snapped(double value) {
     constexpr double steps_per_unit = 1e6;
     return std::round(value * steps_per_unit) / steps_per_unit;
+}
+
+/// For a number above nought, the next one down, as `std::nextafter(value, 0.0)` gives it; nought stays nought. Not
+/// for negative numbers. It takes no call into the maths library, which the range searches of a crowd would make
+/// thousands of times a frame.
+constexpr double just_below(double value) {
+    return value > 0 ? std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) - 1) : value;
 }
 
 }  // namespace qx

@@ -42,6 +42,7 @@ bool PathGrid::blocked(Vec2 point) const {
 std::optional<Path> PathGrid::plan(Vec2 start, Vec2 goal) {
     const Cell first = cell_at(start);
     const Cell last = cell_at(goal);
+    prefetch_ends(first, last);
     if (first == nowhere || !free(last)) return std::nullopt;
     if (nodes_.empty()) {
         survey_.measure();
@@ -77,6 +78,7 @@ void PathGrid::take_survey() {
     if (nodes_.empty()) {
         landmarks_.front().make_room(survey_.cell_count());
         passes_.resize(survey_.cell_count());
+        open_.make_room(static_cast<std::size_t>(columns_ + rows_));
     }
     const bool all = nodes_.empty() || survey_.measured_anew();
     nodes_.resize(survey_.cell_count());
@@ -92,6 +94,15 @@ void PathGrid::take_survey() {
 
 inline int PathGrid::run_from(Cell cell, Step step) const {
     return nodes_[cell].runs[slot_of(step)];
+}
+
+/// A crowd's searches start far apart, each where the one before left nothing in the cache, so what the first steps
+/// of one read at its two ends is sent for at once.
+void PathGrid::prefetch_ends(Cell start, Cell goal) const {
+    for (const Cell cell : {start, goal}) {
+        survey_.prefetch_region(cell);
+        if (!nodes_.empty()) __builtin_prefetch(&nodes_[cell]);
+    }
 }
 
 bool PathGrid::connected(Cell start, Cell goal) const {

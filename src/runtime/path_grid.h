@@ -93,6 +93,7 @@ private:
 
     void take_survey();
     int run_from(Cell cell, Step step) const;
+    void prefetch_ends(Cell start, Cell goal) const;
     bool connected(Cell start, Cell goal) const;
 
     bool search(Cell start, Cell goal);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "runtime/draw_list.h"
 #include "runtime/numbers.h"
 #include "runtime/particles.h"
@@ -78,6 +83,16 @@ TEST(Numbers, SixteenNotchesAreExactlyOne) {
     for (int notch = 0; notch < 16; ++notch) zoom += 0.05;
     EXPECT_FALSE(above(zoom, 1));
     EXPECT_EQ(snapped(zoom), 1);
+}
+
+TEST(Numbers, JustBelowIsTheNextNumberTowardsNought) {
+    for (const double value :
+         {0.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(), 1e-300, 0.5, 1.0, 90000.0,
+          std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(just_below(value)),
+                  std::bit_cast<std::uint64_t>(std::nextafter(value, 0.0)))
+            << value;
+    }
 }
 
 }  // namespace
