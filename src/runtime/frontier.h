@@ -17,7 +17,7 @@ template <class Candidate>
 class Frontier {
 public:
     /// Takes the memory for searches whose estimates rise up to `span` above their first, with room in each band for a
-    /// few, so that the first searches of a game, which a crowd may make all in one frame, allocate nothing.
+    /// few, so that the first searches of a game, which a crowd may make all in one frame, mostly find it taken.
     void make_room(std::size_t span) {
         constexpr std::size_t few = 4;
         const std::size_t count = span * static_cast<std::size_t>(per_unit) + 1;
