@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -117,7 +118,9 @@ private:
     Box area_;
 
     std::uint32_t last_id_ = 0;
-    std::vector<Slot> slots_;
+    /// Grows a block at a time: doubling one array would copy it whole, and touch as many fresh pages, in the frame
+    /// that first outgrew it.
+    std::deque<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;
     std::vector<std::unique_ptr<Instance>> removed_;  ///< kept to the end of the frame
 
