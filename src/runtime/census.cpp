@@ -114,12 +114,12 @@ bool Census::any_within(Kind group, const Box& box, double squared_range, const 
 }
 
 bool Census::on_line(Kind group, Vec2 from, Vec2 to, const Instance* skip) const {
-    const auto crossed = [&, span = Box::between(from, to)](const Instance& member) {
-        return &member != skip && member.bounds().touches(span) && segment_touches(from, to, member.bounds());
+    const auto crossed = [&, span = Box::between(from, to)](const Instance& member, const Box& bounds) {
+        return &member != skip && bounds.touches(span) && segment_touches(from, to, bounds);
     };
     if (const LineGrid* lines = lines_for(group)) return lines->any_along(from, to, crossed);
     for (const Instance& member : members(group).walk()) {
-        if (crossed(member)) return true;
+        if (crossed(member, member.bounds())) return true;
     }
     return false;
 }

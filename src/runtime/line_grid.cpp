@@ -17,9 +17,10 @@ LineGrid::LineGrid(const Quadrants& quadrants) : quadrants_(quadrants), level_(q
 }
 
 void LineGrid::add(Instance& member) {
-    const Span span = span_of(member.bounds());
+    const Box bounds = member.bounds();
+    const Span span = span_of(bounds);
     spans_.emplace(&member, span);
-    list(member, span);
+    list(member, bounds, span);
 }
 
 void LineGrid::drop(const Instance& member) {
@@ -30,11 +31,10 @@ void LineGrid::drop(const Instance& member) {
 
 void LineGrid::refresh(Instance& member) {
     Span& listed = spans_.at(&member);
-    const Span span = span_of(member.bounds());
-    if (span == listed) return;
+    const Box bounds = member.bounds();
     unlist(member, listed);
-    list(member, span);
-    listed = span;
+    listed = span_of(bounds);
+    list(member, bounds, listed);
 }
 
 LineGrid::Span LineGrid::span_of(const Box& box) const {
@@ -49,7 +49,7 @@ std::uint32_t LineGrid::chain_at(int column, int row) const {
     return chains_[static_cast<std::size_t>(row) * quadrants_.level(level_).columns + column];
 }
 
-void LineGrid::list(Instance& member, Span span) {
+void LineGrid::list(Instance& member, const Box& bounds, Span span) {
     for (int row = span.first.row; row <= span.last.row; ++row) {
         for (int column = span.first.column; column <= span.last.column; ++column) {
             if (spare_links_ == 0) {
@@ -57,7 +57,7 @@ void LineGrid::list(Instance& member, Span span) {
                 links_.emplace_back();
             }
             const std::uint32_t link = std::exchange(spare_links_, links_[spare_links_].next);
-            links_[link] = {&member, std::exchange(chain_at(column, row), link)};
+            links_[link] = {&member, std::exchange(chain_at(column, row), link), bounds};
         }
     }
 }
@@ -68,7 +68,7 @@ void LineGrid::unlist(const Instance& member, Span span) {
             std::uint32_t* place = &chain_at(column, row);
             while (links_[*place].member != &member) place = &links_[*place].next;
             const std::uint32_t link = std::exchange(*place, links_[*place].next);
-            links_[link] = {nullptr, std::exchange(spare_links_, link)};
+            links_[link] = {nullptr, std::exchange(spare_links_, link), {}};
         }
     }
 }

@@ -12,7 +12,8 @@ namespace qx {
 
 /// The members of one class, listed in every cell of a grid that their boxes touch, so that a line looks only in the
 /// cells that it crosses. It suits the classes that lines of sight are drawn against, which hardly ever move: a member
-/// that does is listed anew.
+/// that does is listed anew. Each listing keeps the member's box, so that a line passes by the members it misses
+/// without reading them.
 class LineGrid {
 public:
     /// Its cells are quadrants of the room.
@@ -23,7 +24,8 @@ public:
     /// After the member has moved or changed its shape.
     void refresh(Instance& member);
 
-    /// Calls `visit` with the members whose boxes touch a cell that the segment crosses, until it returns true.
+    /// Calls `visit` with each member whose box touches a cell that the segment crosses, and its box, until it returns
+    /// true.
     template <class Visit>
     bool any_along(Vec2 from, Vec2 to, Visit visit) const;
 
@@ -32,20 +34,19 @@ private:
     struct Span {
         Quadrant first;
         Quadrant last;
-
-        bool operator==(const Span&) const = default;
     };
 
     /// The members listed in a cell form a chain. Link 0 is nobody's, and ends every chain.
     struct Link {
         Instance* member = nullptr;
         std::uint32_t next = 0;
+        Box bounds;
     };
 
     Span span_of(const Box& box) const;
     std::uint32_t& chain_at(int column, int row);
     std::uint32_t chain_at(int column, int row) const;
-    void list(Instance& member, Span span);
+    void list(Instance& member, const Box& bounds, Span span);
     void unlist(const Instance& member, Span span);
     template <class Visit>
     bool any_in_row(int row, double left, double right, Visit visit) const;
@@ -84,7 +85,7 @@ bool LineGrid::any_in_row(int row, double left, double right, Visit visit) const
     const int last_column = quadrants_.at(level_, {right + rounding, 0}).column;
     for (int column = quadrants_.at(level_, {left - rounding, 0}).column; column <= last_column; ++column) {
         for (std::uint32_t link = chain_at(column, row); link != 0; link = links_[link].next) {
-            if (visit(*links_[link].member)) return true;
+            if (visit(*links_[link].member, links_[link].bounds)) return true;
         }
     }
     return false;
