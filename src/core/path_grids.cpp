@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -43,8 +44,19 @@ public:
         global().gridvehicleai->set_obstacles(obstacles_);
     }
 
+    void on_end_update() override {
+        for (PathGrid* grid : grids()) {
+            if (grid != nullptr) grid->measure_ahead();
+        }
+    }
+
 private:
     enum Timer { rebuild };
+
+    std::array<PathGrid*, 4> grids() const {
+        return {global().people_grid.get(), global().gridvehicle.get(), global().gridvehicleai.get(),
+                global().gridairvehicle.get()};
+    }
 
     void gather(Kind group, Kind except = no_kind) {
         for (const Instance& obstacle : world().all(group)) {

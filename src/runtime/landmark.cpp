@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -24,34 +25,67 @@ void Landmark::make_room(std::size_t cells) {
     sides_.resize(cells);
 }
 
-/// Dijkstra's search, with the open cells filed in bands one unit of distance wide. No step is shorter than that, so
-/// when a band comes up its cells are as near as they will get, and the order they are taken in does not matter.
 void Landmark::measure(Cell origin, std::span<const std::uint8_t> free, int stride) {
+    begin(origin, free, stride);
+    finish();
+}
+
+void Landmark::begin(Cell origin, std::span<const std::uint8_t> free, int stride) {
+    origin_ = origin;
     free_ = free;
     stride_ = stride;
     make_room(free.size());
     // A blocked cell starts at no distance, so that no step improves on it and none goes into it.
     std::ranges::transform(free, distances_.begin(), [](std::uint8_t open) { return open != 0 ? infinity : 0; });
     distances_[origin] = 0;
+    for (std::vector<Cell>& band : bands_) band.clear();
     bands_[0].push_back(origin);
+    band_ = 0;
+    stage_ = Stage::distances;
+}
+
+void Landmark::measure_some(std::size_t cells) {
+    if (stage_ == Stage::distances) {
+        take_bands(cells);
+    } else if (stage_ == Stage::sides) {
+        take_sides();
+    }
+}
+
+void Landmark::finish() {
+    if (stage_ == Stage::distances) take_bands(std::numeric_limits<std::size_t>::max());
+    if (stage_ == Stage::sides) take_sides();
+}
+
+/// Dijkstra's search, with the open cells filed in bands one unit of distance wide. No step is shorter than that, so
+/// when a band comes up its cells are as near as they will get, and the order they are taken in does not matter.
+void Landmark::take_bands(std::size_t cells) {
     // No step leads past the band after next, which stays empty until this one is taken.
-    for (int band = 0; !bands_[0].empty() || !bands_[1].empty(); ++band) {
+    const auto open_left = [&] { return !bands_[0].empty() || !bands_[1].empty(); };
+    for (std::size_t taken = 0; taken < cells && open_left(); ++band_) {
         for (const Cell cell : bands_[0]) {
             // One that has come nearer since it was filed here has been taken in its nearer band.
-            if (band_of(distances_[cell]) == band) step_from(cell, band);
+            if (band_of(distances_[cell]) == band_) step_from(cell, band_);
         }
+        taken += bands_[0].size();
         bands_[0].clear();
         std::ranges::rotate(bands_, bands_.begin() + 1);
     }
-    const std::optional<int> reach = doorway_reach(free, stride, origin);
+    if (!open_left()) stage_ = Stage::sides;
+}
+
+/// The last of the measure, once the distances are known.
+void Landmark::take_sides() {
+    const std::optional<int> reach = doorway_reach(free_, stride_, origin_);
     reach_ = reach.value_or(0);
     parting_margin_ = 2 * (reach_ + 1);
     if (reach) {
-        mark_sides(origin);
+        mark_sides();
     } else {
         std::ranges::fill(sides_, 0);
     }
     free_ = {};
+    stage_ = Stage::measured;
 }
 
 /// Out to the walls across the doorway, the nearer way round if walls close in both across and up and down.
@@ -113,13 +147,13 @@ void Landmark::come_nearer(Cell cell, double distance, int band) {
 /// Row by row, each run of open cells joins the sides of the runs above it that it touches, and where those differ
 /// they are found to be one. Each side is then known by the least of the numbers it was given. Straight steps join
 /// only what the landmark reaches, so a side it does not reach has none.
-void Landmark::mark_sides(Cell origin) {
+void Landmark::mark_sides() {
     runs_.clear();
     joined_.assign(1, 0);
     std::size_t above = 0;
     for (Cell row = 0; std::cmp_less(row * stride_, free_.size()); ++row) {
         const std::size_t first = runs_.size();
-        find_runs(row, origin);
+        find_runs(row);
         join_runs(above, first);
         above = first;
     }
@@ -128,9 +162,9 @@ void Landmark::mark_sides(Cell origin) {
     fill_sides();
 }
 
-void Landmark::find_runs(Cell row, Cell origin) {
+void Landmark::find_runs(Cell row) {
     // Cells near the landmark lie at most as many rows from it as their distance.
-    const bool near_row = std::abs(row - origin / stride_) <= reach_;
+    const bool near_row = std::abs(row - origin_ / stride_) <= reach_;
     const auto open = [&](Cell cell) { return free(cell) && !(near_row && distances_[cell] <= reach_); };
     // The blocked rim ends each run within its row.
     const Cell end = (row + 1) * stride_;

@@ -33,9 +33,21 @@ public:
     void make_room(std::size_t cells);
     /// Dijkstra's search from the origin, and then the sides.
     void measure(Cell origin, std::span<const std::uint8_t> free, int stride);
+    /// Begins the measure that `measure` takes at once, to be taken a share at a time, so that one made ahead of need
+    /// can be spread over frames. The grid must not change until it is measured.
+    void begin(Cell origin, std::span<const std::uint8_t> free, int stride);
+    /// Takes the nearest cells left, a band at a time, until about so many are taken or none are left; once none are,
+    /// marks the sides.
+    void measure_some(std::size_t cells);
+    bool measured() const { return stage_ == Stage::measured; }
+    /// Takes all that is left of the measure.
+    void finish();
 
     /// Infinite to a cell it cannot reach, and none to a blocked one.
     double distance(Cell cell) const { return distances_[cell]; }
+    /// Whether a landmark in the cell would part the ways that pass it as this one does. While this one is being
+    /// measured, a distance not yet settled is no shorter than the true one, so it says no more than is so.
+    bool close_to(Cell cell) const { return distances_[cell] <= near; }
     /// Whether every way between the cells passes near the landmark.
     bool parts(Cell one, Cell other) const { return side(one) != side(other) && side(one) != 0 && side(other) != 0; }
 
@@ -56,14 +68,22 @@ private:
         int side = 0;
     };
 
+    /// How far a measure has come.
+    enum class Stage : std::uint8_t { distances, sides, measured };
+
     void step_from(Cell cell, int band);
     void come_nearer(Cell cell, double distance, int band);
-    void mark_sides(Cell origin);
-    void find_runs(Cell row, Cell origin);
+    void take_bands(std::size_t cells);
+    void take_sides();
+    void mark_sides();
+    void find_runs(Cell row);
     void join_runs(std::size_t above, std::size_t first);
     void fill_sides();
     bool free(Cell cell) const { return free_[cell] != 0; }
 
+    Cell origin_ = 0;
+    Stage stage_ = Stage::measured;
+    int band_ = 0;   ///< the nearest band whose cells are not yet taken
     int reach_ = 0;  ///< how far the cells across its doorway go
     /// What a way from one side to another may save on the sum of its ends' distances: twice the distance of a cell it
     /// passes. That is a cell near the landmark, or one a step further out, since a diagonal step may pass between two

@@ -17,6 +17,9 @@ constexpr int sign(int value) {
 constexpr std::size_t cells_per_expansion = 16;
 /// A landmark is measured where the ways of a share this large of what the searches spent passed.
 constexpr std::size_t share_passing = 4;
+/// A landmark is measured ahead once the searches have spent this share of what calls for it, and as large a share of
+/// it is measured in each frame, since few frames have the searches spend all the rest.
+constexpr std::size_t shares_ahead = 8;
 /// A landmark serves the goals this near it. Its bounds are looser by twice their distance from it.
 constexpr double landmark_reach = 4;
 /// Above the rounding of a sum of steps, so that no shortest way is taken for a longer one.
@@ -77,6 +80,7 @@ void PathGrid::take_survey() {
     forget_landmarks();
     if (nodes_.empty()) {
         landmarks_.front().make_room(survey_.cell_count());
+        ahead_.make_room(survey_.cell_count());
         passes_.resize(survey_.cell_count());
         open_.make_room(static_cast<std::size_t>(columns_ + rows_));
     }
@@ -130,14 +134,27 @@ bool PathGrid::search(Cell start, Cell goal) {
     return found;
 }
 
+/// A new measure begins here rather than where the demand calls for it, so that a busiest doorway that changes back and
+/// forth within a frame begins at most one.
+void PathGrid::measure_ahead() {
+    if (wanted_ahead_ == nowhere) return;
+    if (!ahead_begun_ || !ahead_.close_to(wanted_ahead_)) {
+        ahead_.begin(wanted_ahead_, survey_.free_cells(), stride_);
+        ahead_begun_ = true;
+    }
+    ahead_.measure_some(survey_.cell_count() / shares_ahead);
+}
+
 void PathGrid::forget_landmarks() {
     landmark_count_ = 0;
+    ahead_begun_ = false;
     bound_ = nullptr;
     forget_demand();
 }
 
 void PathGrid::forget_demand() {
     demand_ = {};
+    wanted_ahead_ = nowhere;
     for (const Cell cell : passed_) passes_[cell] = 0;
     passed_.clear();
 }
@@ -170,26 +187,41 @@ void PathGrid::meet_demand(Cell goal) {
     if (demand_.near_goal >= enough) {
         measure_landmark(demand_.goal);
     } else if (demand_.all >= enough) {
-        const Cell busiest = demand_.busiest;
-        const bool passed = busiest != nowhere && passes_[busiest] * share_passing >= demand_.all;
-        // One already there has not parted the ways that passed, and another would not either.
-        const bool known = std::ranges::any_of(
-            landmarks(), [&](const Landmark& landmark) { return landmark.distance(busiest) <= Landmark::near; });
-        if (passed && !known) measure_landmark(busiest);
+        if (const Cell doorway = busy_doorway(); doorway != nowhere) measure_landmark(doorway);
     } else {
+        if (demand_.all * shares_ahead >= enough) wanted_ahead_ = busy_doorway();
         return;
     }
     forget_demand();
     demand_.goal = goal;
 }
 
+/// The doorway that enough of the demand passed, unless a landmark is there already: it has not parted the ways that
+/// passed, and another would not either.
+PathGrid::Cell PathGrid::busy_doorway() const {
+    const Cell busiest = demand_.busiest;
+    const bool passed = busiest != nowhere && passes_[busiest] * share_passing >= demand_.all;
+    const bool known =
+        std::ranges::any_of(landmarks(), [&](const Landmark& landmark) { return landmark.close_to(busiest); });
+    return passed && !known ? busiest : nowhere;
+}
+
+/// The landmark takes the place of the oldest, if all are taken. One measured ahead there, or close by, is finished:
+/// every landmark bounds the searches exactly, wherever it lies.
 void PathGrid::measure_landmark(Cell origin) {
     if (landmark_count_ == most_landmarks) {
         std::ranges::rotate(landmarks_, landmarks_.begin() + 1);
     } else {
         ++landmark_count_;
     }
-    landmarks_[landmark_count_ - 1].measure(origin, survey_.free_cells(), stride_);
+    Landmark& landmark = landmarks_[landmark_count_ - 1];
+    if (ahead_begun_ && ahead_.close_to(origin)) {
+        ahead_.finish();
+        std::swap(landmark, ahead_);
+        ahead_begun_ = false;
+    } else {
+        landmark.measure(origin, survey_.free_cells(), stride_);
+    }
 }
 
 /// Counts what a search that no landmark served spent, and on the doorways its way passed.

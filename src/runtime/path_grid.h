@@ -37,6 +37,10 @@ public:
     /// Steps may be diagonal but cut no corner. A blocked start may be left; a blocked goal has no way to it.
     std::optional<Path> plan(Vec2 start, Vec2 goal);
 
+    /// Goes on with the landmark that the searches are coming to call for, a share of it in each frame, so that the
+    /// frame in which they call for it need not measure it all.
+    void measure_ahead();
+
 private:
     using Cell = GridSurvey::Cell;
     static constexpr Cell nowhere = 0;
@@ -101,6 +105,7 @@ private:
     void forget_demand();
     const Landmark* landmark_for(Cell start, Cell goal) const;
     void meet_demand(Cell goal);
+    Cell busy_doorway() const;
     void measure_landmark(Cell origin);
     void note_demand(Cell start, Cell goal, bool found, std::size_t expansions);
     void bound_search(Cell start, Cell goal);
@@ -145,6 +150,11 @@ private:
     std::array<Landmark, most_landmarks> landmarks_;  ///< the oldest first
     std::size_t landmark_count_ = 0;
     std::span<const Landmark> landmarks() const { return std::span(landmarks_).first(landmark_count_); }
+    Cell wanted_ahead_ = nowhere;  ///< the doorway that the demand is coming to call for a landmark in
+    /// Measured or being measured ahead of need, if begun on the grid as it stands. It has its memory from the grid's
+    /// first survey, and then that of the landmark whose place it takes.
+    Landmark ahead_;
+    bool ahead_begun_ = false;
     Demand demand_;
     std::vector<std::uint32_t> passes_;  ///< for each cell, what the demand's ways that passed it spent
     std::vector<Cell> passed_;           ///< the cells whose passes are not nought

@@ -85,7 +85,8 @@ std::vector<Box> walls_with_doorways(Random& random, Vec2 room) {
 
 /// From every cell to goals near and far, with the landmark in doorways and elsewhere, the least length it gives is no
 /// more than the shortest way. Many of the ways across a doorway are bounded by its sides. One landmark is measured
-/// again and again, as a grid's are, so nothing of an earlier measure may linger.
+/// again and again, as a grid's are, so nothing of an earlier measure may linger, and some measures are left
+/// unfinished.
 TEST(Landmark, BoundsNoWayBelowItsLength) {
     Random random(4);
     const Vec2 room = Vec2{50, 36} * cell_size;
@@ -113,7 +114,18 @@ TEST(Landmark, BoundsNoWayBelowItsLength) {
             int origin = any_free();
             for (int tries = 0; tries < 200 && pick % 3 != 0 && !in_doorway(origin); ++tries) origin = any_free();
             doorways += in_doorway(origin) ? 1 : 0;
-            landmark.measure(origin, grid.free_cells(), grid.stride());
+            // Some follow a measure given up part of the way, and every other one is measured a few cells at a time,
+            // as one measured ahead is.
+            if (pick % 3 == 1) {
+                landmark.begin(any_free(), grid.free_cells(), grid.stride());
+                landmark.measure_some(static_cast<std::size_t>(random.integer(1, 300)));
+            }
+            if (pick % 2 == 0) {
+                landmark.measure(origin, grid.free_cells(), grid.stride());
+            } else {
+                landmark.begin(origin, grid.free_cells(), grid.stride());
+                while (!landmark.measured()) landmark.measure_some(static_cast<std::size_t>(random.integer(1, 200)));
+            }
             const std::vector<double> from_origin = plain_distances(grid, origin);
             for (const int cell : free_cells) {
                 if (from_origin[cell] == infinity) {

@@ -265,8 +265,8 @@ constexpr Box whole{0, 0, side, side};
 constexpr Vec2 tap{side * 0.8, side * 0.7};
 constexpr Box yard = Box::around({side * 0.45, side * 0.4}, {side * 0.2, side * 0.2});
 
-/// The yard's walls, with a doorway two to five cells wide in one of them.
-std::vector<Box> walled_yard(Random& random) {
+/// The yard's walls, with a doorway two to five cells wide in one of them, whose middle goes to `door_middle`.
+std::vector<Box> walled_yard(Random& random, Vec2* door_middle = nullptr) {
     constexpr double thickness = 1;
     const double door = random.integer(2, 5) * cell_size;
     const auto wall = [&](Vec2 from, Vec2 to) { return Box::between(from, to).grown(thickness); };
@@ -279,6 +279,10 @@ std::vector<Box> walled_yard(Random& random) {
     const double length = across ? with_door.width() : with_door.height();
     const double at = random.real(cell_size, length - door - cell_size);
     Box beyond = with_door;
+    if (door_middle != nullptr) {
+        *door_middle = with_door.centre();
+        (across ? door_middle->x : door_middle->y) = (across ? with_door.left : with_door.top) + at + door / 2;
+    }
     if (across) {
         beyond.left = with_door.left + at + door;
         with_door.right = with_door.left + at;
@@ -305,9 +309,9 @@ std::pair<Vec2, Vec2> hunting(Random& random) {
     return random.one_in(4) ? std::pair{inside, outside} : std::pair{outside, inside};
 }
 
-/// Many units plan their ways in one frame, and the grid may share work between them: a group ordered to one place,
-/// and a crowd whose ways pass one doorway. Each must be the very way that the unit would have planned alone, among
-/// all those as short, so that a seeded game goes on as before.
+/// Many units plan their ways over a few frames, and the grid may share work between them: a group ordered to one
+/// place, and a crowd whose ways pass one doorway. Each must be the very way that the unit would have planned alone,
+/// among all those as short, so that a seeded game goes on as before.
 TEST(RandomScenes, AGroupPlansTheWaysItsUnitsWouldAlone) {
     Random random(11);
     PathGrid group({side, side}, cell_size);
@@ -324,7 +328,46 @@ TEST(RandomScenes, AGroupPlansTheWaysItsUnitsWouldAlone) {
                 ASSERT_EQ(group.plan(start, goal), alone.plan(start, goal))
                     << "scene " << scene << ", from " << start.x << ", " << start.y << " to " << goal.x << ", "
                     << goal.y;
+                // A frame ends, and the grid goes on with a landmark that the crowd is coming to call for.
+                if (unit % 4 == 3) group.measure_ahead();
             }
+        }
+    }
+}
+
+/// A crowd hunts through the doorway, in frames that measure its landmark ahead some of the way or all of it, and now
+/// and then a shed goes up or comes down in the yard. Each hunter's way to the doorway itself, where a landmark there
+/// leaves its bound nothing to spare, shows one that is measured in part or of the yard as it was.
+TEST(RandomScenes, ALandmarkMeasuredAheadIsOfTheGridAsItStands) {
+    Random random(13);
+    PathGrid group({side, side}, cell_size);
+    for (int scene = 0; scene < 10 && !HasFailure(); ++scene) {
+        Vec2 door;
+        std::vector<Box> obstacles = town_blocks(random, side, 8);
+        std::ranges::copy(walled_yard(random, &door), std::back_inserter(obstacles));
+        const Box shed = Box::around(random.point(yard.grown(-6 * cell_size)), {2 * cell_size, 2 * cell_size});
+        const Box corner =
+            Box::around(random.pick({Vec2{0.1, 0.1}, Vec2{0.9, 0.1}, Vec2{0.1, 0.9}, Vec2{0.9, 0.9}}) * side,
+                        {5 * cell_size, 5 * cell_size});
+        group.set_obstacles(obstacles);
+        for (int unit = 0; unit < 300 && !HasFailure(); ++unit) {
+            if (random.one_in(15)) {
+                if (obstacles.back() == shed) {
+                    obstacles.pop_back();
+                } else {
+                    obstacles.push_back(shed);
+                }
+                group.set_obstacles(obstacles);
+            }
+            PathGrid alone({side, side}, cell_size);
+            alone.set_obstacles(obstacles);
+            const Vec2 start = random.point(corner);
+            const Vec2 goal = random.point(yard.grown(-cell_size));
+            for (const auto& [from, to] :
+                 {std::pair{start, goal}, std::pair{start, door}, std::pair{random.point(whole), door}}) {
+                ASSERT_EQ(group.plan(from, to), alone.plan(from, to)) << "scene " << scene << ", unit " << unit;
+            }
+            for (int frames = random.integer(0, 3); frames > 0; --frames) group.measure_ahead();
         }
     }
 }
