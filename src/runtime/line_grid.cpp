@@ -29,6 +29,7 @@ void LineGrid::drop(const Instance& member) {
     spans_.erase(listed);
 }
 
+/// Listed anew even within the same cells, since each listing holds the box.
 void LineGrid::refresh(Instance& member) {
     Span& listed = spans_.at(&member);
     const Box bounds = member.bounds();
@@ -68,7 +69,7 @@ void LineGrid::unlist(const Instance& member, Span span) {
             std::uint32_t* place = &chain_at(column, row);
             while (links_[*place].member != &member) place = &links_[*place].next;
             const std::uint32_t link = std::exchange(*place, links_[*place].next);
-            links_[link] = {nullptr, std::exchange(spare_links_, link), {}};
+            links_[link] = {nullptr, std::exchange(spare_links_, link)};
         }
     }
 }

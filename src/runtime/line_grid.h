@@ -24,8 +24,8 @@ public:
     /// After the member has moved or changed its shape.
     void refresh(Instance& member);
 
-    /// Calls `visit` with each member whose box touches a cell that the segment crosses, and its box, until it returns
-    /// true.
+    /// Calls `visit` with each member listed in a cell that the segment crosses, and the box it was listed with, until
+    /// it returns true. A member is visited once for each such cell, in no set order.
     template <class Visit>
     bool any_along(Vec2 from, Vec2 to, Visit visit) const;
 
