@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "runtime/huge_pages.h"
+
 namespace qx {
 
 /// The distances from one cell of a grid to all others, and the sides into which the cells near it part the rest.
@@ -91,8 +93,8 @@ private:
     double parting_margin_ = 0;
     std::span<const std::uint8_t> free_;  ///< the grid's, while it is being measured
     int stride_ = 0;
-    std::vector<double> distances_;
-    std::vector<int> sides_;
+    std::vector<double, HugePageAllocator<double>> distances_;
+    std::vector<int, HugePageAllocator<int>> sides_;
     /// The open cells, in bands one unit of distance wide: the band being taken, the next and the one after.
     std::array<std::vector<Cell>, 3> bands_;
     std::vector<Run> runs_;    ///< row by row, each from left to right

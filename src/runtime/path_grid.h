@@ -10,6 +10,7 @@
 #include "runtime/frontier.h"
 #include "runtime/geometry.h"
 #include "runtime/grid_survey.h"
+#include "runtime/huge_pages.h"
 #include "runtime/landmark.h"
 #include "runtime/route.h"
 
@@ -139,7 +140,7 @@ private:
     int rows_;
     int stride_;
 
-    std::vector<Node> nodes_;  ///< empty until the first obstacle or plan
+    std::vector<Node, HugePageAllocator<Node>> nodes_;  ///< empty until the first obstacle or plan
 
     std::uint32_t searches_ = 0;
     Frontier<Candidate> open_;
