@@ -297,7 +297,9 @@ inline void PathGrid::expand(const Candidate& candidate, Place goal) {
     }
 }
 
-inline void PathGrid::reach(Place place, Cell from, unsigned ways_back, double cost, Place goal) {
+/// Kept in the expansion's loop, where a call for each leap would cost about as much as reaching the leap's end.
+[[gnu::always_inline]] inline void PathGrid::reach(Place place, Cell from, unsigned ways_back, double cost,
+                                                   Place goal) {
     constexpr double rounding = 1e-9;
     if (off_every_shortest_way(place.cell, cost)) return;
     Node& node = nodes_[place.cell];
