@@ -16,6 +16,10 @@ constexpr int few = 16;
 /// Up to this range, scanning the quadrants around is quicker than walking down to them.
 constexpr double short_range = 24;
 
+/// A class searched this many times while the room stays as it is is likely to be searched many more times before
+/// it changes, so its index is packed.
+constexpr int searches_to_pack = 32;
+
 /// A score that nothing can reach, with which a search ends itself.
 constexpr double found = -1;
 
@@ -27,8 +31,8 @@ struct NearestSearch {
     Instance* nearest = nullptr;
     Box box = Box::around(point, {});
 
-    void consider(Instance& member) {
-        const Vec2 away = member.position() - point;
+    void consider(Instance& member, Vec2 position) {
+        const Vec2 away = position - point;
         const double score = dot(away, away);
         if (&member == skip || score > best) return;
         if (score == best && nearest != nullptr && nearest->id() < member.id()) return;
@@ -43,36 +47,39 @@ struct GapSearch {
     const Instance* skip;
     double best = infinity;
 
-    void consider(const Instance& member) {
+    void consider(const Instance& member, Vec2 /*position*/) {
         if (&member != skip) best = std::min(best, squared_gap(member.bounds(), box));
     }
 };
 
 /// Its `best` starts as the squared range, and a find sets it to `found`.
 struct RangeSearch : GapSearch {
-    void consider(const Instance& member) {
+    void consider(const Instance& member, Vec2 /*position*/) {
         if (&member != skip && squared_gap(member.bounds(), box) <= best) best = found;
     }
 };
 
 }  // namespace
 
-Census::Census(const KindTree& kinds) : kinds_(kinds), groups_(kinds.size()), lined_(kinds.size()) {}
+Census::Census(const KindTree& kinds) : kinds_(kinds), groups_(kinds.size()), copies_(kinds.size()) {}
 
 Census::~Census() = default;
 
 template <class Search>
 void Census::run(Kind group, Search& search) const {
     if (const SpatialIndex* index = index_for(group)) return index->run(search);
-    for (Instance& member : members(group).walk()) search.consider(member);
+    for (Instance& member : members(group).walk()) search.consider(member, member.position());
 }
 
 Instance* Census::nearest(Kind group, Vec2 point, const Instance* skip) const {
-    Sighting& last = groups_[index_of(group)].sighting;
+    const Group& entry = groups_[index_of(group)];
+    Sighting& last = entry.sighting;
     if (last.stamp == changes_ && last.point == point && last.skip == skip) return last.nearest;
+    entry.searches_unchanged = last.stamp == changes_ ? entry.searches_unchanged + 1 : 1;
     NearestSearch search{point, skip};
     run(group, search);
     last = {changes_, point, skip, search.nearest, search.best};
+    if (entry.searches_unchanged == searches_to_pack) pack(group);
     return search.nearest;
 }
 
@@ -105,7 +112,7 @@ bool Census::any_within(Kind group, const Box& box, double squared_range, const 
     if (index != nullptr && squared_range <= short_range * short_range) {
         constexpr double rounding = 1e-6;
         return index->any_in(box.grown(std::sqrt(squared_range) + rounding), [&](const Instance& member) {
-            search.consider(member);
+            search.consider(member, member.position());
             return search.best == found;
         });
     }
@@ -160,9 +167,7 @@ const LineGrid* Census::lines_for(Kind group) const {
     if (!entry.lines) {
         entry.lines = std::make_unique<LineGrid>(quadrants_);
         for (Instance& member : entry.members.walk()) entry.lines->add(member);
-        for (std::size_t row = 0; row < kinds_.size(); ++row) {
-            if (kinds_.counts_as(static_cast<Kind>(row), group)) lined_[row] = true;
-        }
+        mark_copies(group, in_line_grid);
     }
     return entry.lines.get();
 }
@@ -218,7 +223,31 @@ void Census::drop(const Instance& instance) {
 void Census::note_reshaped(Instance& instance) {
     ++changes_;
     refile(instance, quadrant_for(instance));
-    if (lined_[index_of(instance.kind())]) relist(instance);
+    if ((copies_[index_of(instance.kind())] & in_line_grid) != 0) relist(instance);
+}
+
+void Census::update_copies(Instance& instance) {
+    std::uint8_t& copies = copies_[index_of(instance.kind())];
+    if ((copies & in_line_grid) != 0) relist(instance);
+    if ((copies & in_packed_index) == 0) return;
+    for (const Kind group : kinds_.groups_of(instance.kind())) {
+        if (SpatialIndex* index = groups_[index_of(group)].index.get()) index->unpack();
+    }
+    // Other kinds of the same classes keep their mark until they change, and then find nothing left to unpack.
+    copies &= ~in_packed_index;
+}
+
+void Census::pack(Kind group) const {
+    SpatialIndex* index = groups_[index_of(group)].index.get();
+    if (index == nullptr || index->packed()) return;
+    index->pack();
+    mark_copies(group, in_packed_index);
+}
+
+void Census::mark_copies(Kind group, std::uint8_t copy) const {
+    for (std::size_t row = 0; row < kinds_.size(); ++row) {
+        if (kinds_.counts_as(static_cast<Kind>(row), group)) copies_[row] |= copy;
+    }
 }
 
 void Census::relist(Instance& instance) {
@@ -247,7 +276,7 @@ void Census::drop_indexes() {
         group.index.reset();
         group.lines.reset();
     }
-    lined_.assign(lined_.size(), false);
+    copies_.assign(copies_.size(), 0);
 }
 
 void Census::resize(Vec2 room_size) {

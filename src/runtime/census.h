@@ -21,7 +21,8 @@ class SpatialIndex;
 ///
 /// Each class keeps its last nearest search until anything in the room is added, removed, moved or reshaped. Asked
 /// again, it answers at once, and a range search by the same asker is mostly settled by how far that nearest one
-/// stands.
+/// stands. A class that many search while the room stays as it is has its index packed until one of its members
+/// changes.
 class Census {
 public:
     explicit Census(const KindTree& kinds);
@@ -60,6 +61,7 @@ private:
         mutable std::unique_ptr<SpatialIndex> index;
         mutable std::unique_ptr<LineGrid> lines;
         mutable Sighting sighting;
+        mutable int searches_unchanged = 0;  ///< nearest searches since the room last changed, by the sighting's stamp
     };
 
     void add(Instance& instance);
@@ -68,7 +70,7 @@ private:
         ++changes_;
         const Quadrant quadrant = quadrants_.at(instance.quadrant_.level, instance.position());
         if (quadrant != instance.quadrant_) refile(instance, quadrant);
-        if (lined_[index_of(instance.kind())]) relist(instance);
+        if (copies_[index_of(instance.kind())] != 0) update_copies(instance);
     }
     void note_reshaped(Instance& instance);
     void drop_indexes();
@@ -80,6 +82,11 @@ private:
     void refile(Instance& instance, Quadrant quadrant);
     /// Brings the line grids that list the instance up to date with its box.
     void relist(Instance& instance);
+    /// Brings the line grids up to date with the moved instance, and unpacks the indexes that hold it.
+    void update_copies(Instance& instance);
+    void pack(Kind group) const;
+    /// Marks every kind that counts as `group` as held by the copy.
+    void mark_copies(Kind group, std::uint8_t copy) const;
     const SpatialIndex* index_for(Kind group) const;
     const LineGrid* lines_for(Kind group) const;
     /// Whether a member's box lies within the range of `box`, where the last nearest search by `skip` tells.
@@ -91,8 +98,10 @@ private:
     const KindTree& kinds_;
     Quadrants quadrants_;
     std::vector<Group> groups_;
-    mutable std::vector<bool> lined_;  ///< by kind: whether some line grid lists its instances
-    std::uint64_t changes_ = 1;        ///< counts every change of membership, place or shape
+    /// What holds a kind's instances beside the rosters and the indexes' chains, and must hear when they move.
+    enum Copy : std::uint8_t { in_line_grid = 1, in_packed_index = 2 };
+    mutable std::vector<std::uint8_t> copies_;  ///< by kind
+    std::uint64_t changes_ = 1;                 ///< counts every change of membership, place or shape
 };
 
 }  // namespace qx

@@ -24,9 +24,15 @@ SpatialIndex::SpatialIndex(const Quadrants& quadrants, int members)
       near_level_(level_for_one(quadrants, members)) {
     const Quadrants::Level& near = quadrants.level(near_level_);
     near_chains_.resize(static_cast<std::size_t>(near.columns) * near.rows);
+    // The packed near level takes its memory now, for as many members as the index serves, so that packing it in a
+    // busy frame meets no fresh page.
+    packed_starts_.resize(near_chains_.size() + 1);
+    packed_.resize(static_cast<std::size_t>(members) * 2);
+    unpack();
 }
 
 void SpatialIndex::insert(Instance& member, Quadrant quadrant, double reach) {
+    unpack();
     add_link(member, chains_[quadrants_.number_of(quadrant)]);
     if (quadrant.level <= near_level_) {
         add_link(member, near_chain(quadrant));
@@ -39,6 +45,7 @@ void SpatialIndex::insert(Instance& member, Quadrant quadrant, double reach) {
 }
 
 void SpatialIndex::erase(const Instance& member, Quadrant quadrant) {
+    unpack();
     std::uint32_t& chain = chains_[quadrants_.number_of(quadrant)];
     drop_link(member, chain);
     if (quadrant.level <= near_level_) {
@@ -48,6 +55,22 @@ void SpatialIndex::erase(const Instance& member, Quadrant quadrant) {
     }
     --levels_[quadrant.level].members;
     if (chain == 0) mark_emptied(quadrant);
+}
+
+void SpatialIndex::pack() {
+    for (const std::uint32_t chain : near_chains_) {
+        packed_starts_.push_back(static_cast<std::uint32_t>(packed_.size()));
+        for (std::uint32_t link = chain; link != 0; link = links_[link].next) {
+            packed_.push_back({links_[link].member->position(), links_[link].member});
+        }
+    }
+    packed_starts_.push_back(static_cast<std::uint32_t>(packed_.size()));
+}
+
+void SpatialIndex::unpack() {
+    // Cleared, not freed, so that packing again takes no fresh memory.
+    packed_starts_.clear();
+    packed_.clear();
 }
 
 void SpatialIndex::add_link(Instance& member, std::uint32_t& chain) {

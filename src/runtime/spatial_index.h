@@ -15,6 +15,10 @@ namespace qx {
 /// four parts hold anyone, so a far search walks down from the top and never visits empty ground. Before that, it looks
 /// among those who stand around the asker, which mostly settles it. Searches spend their time waiting for memory, so a
 /// quadrant takes only five bytes.
+///
+/// A class searched many times while it stands still may have its near level packed: the members of each quadrant
+/// side by side in one array, with their positions, so that a search by position reads neither links nor the members
+/// it passes over. A member that joins or leaves unpacks it, and one that moves must.
 class SpatialIndex {
 public:
     /// For a class of so many members.
@@ -30,13 +34,18 @@ public:
     /// How far, at most, a member's box extends from its position on either axis.
     double reach() const { return levels_.back().reach_with_lower; }
 
+    /// Lays out the near level for the searches made while no member moves.
+    void pack();
+    void unpack();
+    bool packed() const { return !packed_starts_.empty(); }
+
     /// Calls `visit` with the members whose boxes touch `area`, until it returns true.
     template <class Visit>
     bool any_in(const Box& area, Visit visit) const;
 
-    /// Shows `search.consider` every member whose squared gap to `search.box` may be `search.best` or less, the
-    /// promising ones first. The gap is that of the member's box or, for a search `by_position`, of its position.
-    /// A search ends once its `best` is negative.
+    /// Shows `search.consider` every member, and its position, whose squared gap to `search.box` may be `search.best`
+    /// or less, the promising ones first. The gap is that of the member's box or, for a search `by_position`, of its
+    /// position. A search ends once its `best` is negative.
     template <class Search>
     void run(Search& search) const {
         // Whoever stands beyond the room is filed at its edge, so gaps are judged from no farther out than that.
@@ -58,6 +67,12 @@ private:
     struct Link {
         Instance* member = nullptr;
         std::uint32_t next = 0;
+    };
+
+    /// A member of the packed near level, where it stood when packed.
+    struct Packed {
+        Vec2 position;
+        Instance* member;
     };
 
     /// The bits of a quadrant's contents: one for each part, row by row, and one for members of its own.
@@ -92,6 +107,9 @@ private:
     /// boxes, which reach no farther than `wide`, are too far off.
     template <class Search>
     void search_near_in_row(int row, int first, int last, int stride, const Box& wide, Search& search) const;
+    /// The members of one quadrant of the near level.
+    template <class Search>
+    void consider_near(std::size_t number, Search& search) const;
     template <class Search>
     void descend(Quadrant quadrant, const Box& from, Vec2 least_gap, Search& search) const;
 
@@ -108,6 +126,9 @@ private:
     int near_level_;
     std::vector<std::uint32_t> near_chains_;
     int filed_above_near_ = 0;
+    /// By quadrant of the near level, where its members begin in `packed_`, and where the last one's end.
+    std::vector<std::uint32_t> packed_starts_;
+    std::vector<Packed> packed_;
 };
 
 template <class Visit>
@@ -182,15 +203,26 @@ void SpatialIndex::search_near_in_row(int row, int first, int last, int stride, 
     const Box row_area = quadrants_.area_of(Quadrant::make(near_level_, 0, row));
     const double down = std::max(std::max(row_area.top - wide.bottom, wide.top - row_area.bottom), 0.0);
     if (down * down > search.best) return;
-    const std::uint32_t* chains = &near_chains_[static_cast<std::size_t>(row) * quadrants_.level(near_level_).columns];
+    const std::size_t row_start = static_cast<std::size_t>(row) * quadrants_.level(near_level_).columns;
     for (int column = first; column <= last; column += stride) {
-        if (column < 0 || chains[column] == 0) continue;
+        if (column < 0 || near_chains_[row_start + column] == 0) continue;
         const Box area = quadrants_.area_of(Quadrant::make(near_level_, column, row));
         const double across = std::max(std::max(area.left - wide.right, wide.left - area.right), 0.0);
-        if (across * across + down * down > search.best) continue;
-        for (std::uint32_t link = chains[column]; link != 0 && search.best >= 0; link = links_[link].next) {
-            search.consider(*links_[link].member);
+        if (across * across + down * down <= search.best) consider_near(row_start + column, search);
+    }
+}
+
+template <class Search>
+void SpatialIndex::consider_near(std::size_t number, Search& search) const {
+    if (packed()) {
+        const Packed* const end = packed_.data() + packed_starts_[number + 1];
+        for (const Packed* place = packed_.data() + packed_starts_[number]; place != end && search.best >= 0; ++place) {
+            search.consider(*place->member, place->position);
         }
+        return;
+    }
+    for (std::uint32_t link = near_chains_[number]; link != 0 && search.best >= 0; link = links_[link].next) {
+        search.consider(*links_[link].member, links_[link].member->position());
     }
 }
 
@@ -199,7 +231,7 @@ template <class Search>
 void SpatialIndex::descend(Quadrant quadrant, const Box& from, Vec2 least_gap, Search& search) const {
     const std::size_t number = quadrants_.number_of(quadrant);
     any_at(number, [&](Instance& member) {
-        search.consider(member);
+        search.consider(member, member.position());
         return search.best < 0;
     });
     if (quadrant.level == 0) return;

@@ -121,6 +121,34 @@ TEST(RandomScenes, KeptAnswersFollowEachChangeAndTiesGoToTheOldest) {
     }
 }
 
+/// Searched from many places while nothing changes, a class is searched in a packed copy of its index, which each kind
+/// of change must end: a move too small to leave its quadrant, an arrival, a departure and a new shape.
+TEST(RandomScenes, AClassSearchedWhileItStandsStillFollowsTheNextChange) {
+    enum class Change { moves_within_its_quadrant, joins, leaves, is_reshaped };
+    for (const Change change :
+         {Change::moves_within_its_quadrant, Change::joins, Change::leaves, Change::is_reshaped}) {
+        ToyEngine engine{{.kind = cat}, {.kind = stone}};
+        Random& random = engine.random;
+        for (int stray = 0; stray < 40; ++stray) engine.create(cat, random.point({0, 0, 400, 700}));
+        const Instance& asker = engine.create(stone, {500, 350});
+        Instance& nearest = engine.create(cat, {510.5, 350});
+        Instance& next = engine.create(cat, {500, 360.9});
+        std::vector<Instance*> others;
+        for (int other = 0; other < 40; ++other) {
+            others.push_back(&engine.create(stone, random.point({0, 0, 1000, 700})));
+        }
+        for (const Instance* other : others) other->nearest(cat);
+        expect_plain_answers(asker, cat, {520, 370}, 10.6);
+        switch (change) {
+            case Change::moves_within_its_quadrant: next.move_to({500, 360.2}); break;
+            case Change::joins: engine.create(cat, {500, 351}); break;
+            case Change::leaves: nearest.destroy(); break;
+            case Change::is_reshaped: next.set_scale({4, 4}); break;
+        }
+        expect_plain_answers(asker, cat, {520, 370}, 10.6);
+    }
+}
+
 TEST(RandomScenes, ARangeIsMeasuredFromTheWholeOfAWideAsker) {
     ToyEngine engine{{.kind = cat}, {.kind = stone}};
     Instance& wall = engine.create(stone, {500, 350});
