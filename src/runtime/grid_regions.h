@@ -4,8 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "runtime/huge_pages.h"
-
 namespace qx {
 
 /// The regions of a path grid: the sets of free cells that side steps join. Cells are numbered as the grid numbers
@@ -60,7 +58,7 @@ private:
     int tiles_across_;
     int tiles_down_;
     /// For each cell, its piece: the number of the piece's first cell in its tile, or 0 for a blocked one.
-    std::vector<int, HugePageAllocator<int>> pieces_;
+    std::vector<int> pieces_;
     /// For each piece, its region, which is the number of one of its pieces. While the pieces are joined, the piece
     /// that it has been joined to.
     std::vector<int> roots_;

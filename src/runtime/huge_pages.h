@@ -1,19 +1,20 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <new>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 namespace qx {
 
-/// Gives an array of a megabyte or more huge pages of its own, where the system grants them: read at random, as a
-/// search reads a grid, it then misses the processor's cache of addresses far less often. Smaller arrays, and all on
-/// other systems, come from the heap as usual.
+/// Memory of its own for a large array, in huge pages where the system grants them; it ends with the array, advice and
+/// all.
+void* take_huge_pages(std::size_t bytes);
+void give_back_huge_pages(void* memory, std::size_t bytes);
+
+/// Gives each array of a megabyte or more its own huge pages, where the system grants them: read at random, as a search
+/// reads a grid, it then misses the processor's cache of addresses far less often. Smaller arrays come from the heap as
+/// usual.
 template <class T>
 class HugePageAllocator {
 public:
@@ -21,39 +22,26 @@ public:
 
     HugePageAllocator() = default;
     template <class U>
-    explicit HugePageAllocator(const HugePageAllocator<U>& /*other*/) {}
+    constexpr HugePageAllocator(const HugePageAllocator<U>& /*other*/) noexcept {}
 
     T* allocate(std::size_t count) {
-        if (!large(count)) return std::allocator<T>{}.allocate(count);
-#if defined(__linux__)
-        void* memory = std::aligned_alloc(page, whole_pages(count));
-        if (memory == nullptr) throw std::bad_alloc();
-        // Only advice: where it is refused, the array keeps the usual pages.
-        madvise(memory, whole_pages(count), MADV_HUGEPAGE);
-        return static_cast<T*>(memory);
-#else
+        if (count > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
+        if (large(count)) return static_cast<T*>(take_huge_pages(count * sizeof(T)));
         return std::allocator<T>{}.allocate(count);
-#endif
     }
 
     void deallocate(T* memory, std::size_t count) {
-#if defined(__linux__)
-        if (large(count)) return std::free(memory);
-#endif
+        if (large(count)) return give_back_huge_pages(memory, count * sizeof(T));
         std::allocator<T>{}.deallocate(memory, count);
     }
 
-    bool operator==(const HugePageAllocator& /*other*/) const = default;
+    template <class U>
+    bool operator==(const HugePageAllocator<U>& /*other*/) const {
+        return true;
+    }
 
 private:
-    static constexpr std::size_t page = std::size_t{2} << 20;
-
-    static constexpr bool large(std::size_t count) {
-        return count * sizeof(T) >= std::size_t{1} << 20;
-    }
-    static constexpr std::size_t whole_pages(std::size_t count) {
-        return (count * sizeof(T) + page - 1) / page * page;
-    }
+    static constexpr bool large(std::size_t count) { return count * sizeof(T) >= std::size_t{1} << 20; }
 };
 
 }  // namespace qx

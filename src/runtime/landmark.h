@@ -94,7 +94,7 @@ private:
     std::span<const std::uint8_t> free_;  ///< the grid's, while it is being measured
     int stride_ = 0;
     std::vector<double, HugePageAllocator<double>> distances_;
-    std::vector<int, HugePageAllocator<int>> sides_;
+    std::vector<int> sides_;
     /// The open cells, in bands one unit of distance wide: the band being taken, the next and the one after.
     std::array<std::vector<Cell>, 3> bands_;
     std::vector<Run> runs_;    ///< row by row, each from left to right
