@@ -75,7 +75,7 @@ Instance* Census::nearest(Kind group, Vec2 point, const Instance* skip) const {
     const Group& entry = groups_[index_of(group)];
     Sighting& last = entry.sighting;
     if (last.stamp == changes_ && last.point == point && last.skip == skip) return last.nearest;
-    entry.searches_unchanged = last.stamp == changes_ ? entry.searches_unchanged + 1 : 1;
+    entry.searches_unchanged = last.stamp == changes_ ? std::min(entry.searches_unchanged + 1, searches_to_pack) : 1;
     NearestSearch search{point, skip};
     run(group, search);
     last = {changes_, point, skip, search.nearest, search.best};
@@ -220,6 +220,7 @@ void Census::drop(const Instance& instance) {
     }
 }
 
+/// A packed index holds positions only, and a new shape leaves the position as it was.
 void Census::note_reshaped(Instance& instance) {
     ++changes_;
     refile(instance, quadrant_for(instance));
@@ -238,13 +239,15 @@ void Census::update_copies(Instance& instance) {
 }
 
 void Census::pack(Kind group) const {
-    SpatialIndex* index = groups_[index_of(group)].index.get();
+    const Group& entry = groups_[index_of(group)];
+    // A class of a few keeps its index only for when it grows again, and no search reads it meanwhile.
+    SpatialIndex* index = entry.members.size() > few ? entry.index.get() : nullptr;
     if (index == nullptr || index->packed()) return;
     index->pack();
     mark_copies(group, in_packed_index);
 }
 
-void Census::mark_copies(Kind group, std::uint8_t copy) const {
+void Census::mark_copies(Kind group, Copy copy) const {
     for (std::size_t row = 0; row < kinds_.size(); ++row) {
         if (kinds_.counts_as(static_cast<Kind>(row), group)) copies_[row] |= copy;
     }

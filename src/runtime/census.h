@@ -22,7 +22,7 @@ class SpatialIndex;
 /// Each class keeps its last nearest search until anything in the room is added, removed, moved or reshaped. Asked
 /// again, it answers at once, and a range search by the same asker is mostly settled by how far that nearest one
 /// stands. A class that many search while the room stays as it is has its index packed until one of its members
-/// changes.
+/// joins, leaves or moves.
 class Census {
 public:
     explicit Census(const KindTree& kinds);
@@ -55,6 +55,9 @@ private:
         double squared_distance = infinity;
     };
 
+    /// What holds a kind's instances beside the rosters and the indexes' chains, and must hear when they move.
+    enum Copy : std::uint8_t { in_line_grid = 1, in_packed_index = 2 };
+
     struct Group {
         Roster members;
         Roster exactly;
@@ -86,7 +89,7 @@ private:
     void update_copies(Instance& instance);
     void pack(Kind group) const;
     /// Marks every kind that counts as `group` as held by the copy.
-    void mark_copies(Kind group, std::uint8_t copy) const;
+    void mark_copies(Kind group, Copy copy) const;
     const SpatialIndex* index_for(Kind group) const;
     const LineGrid* lines_for(Kind group) const;
     /// Whether a member's box lies within the range of `box`, where the last nearest search by `skip` tells.
@@ -98,9 +101,7 @@ private:
     const KindTree& kinds_;
     Quadrants quadrants_;
     std::vector<Group> groups_;
-    /// What holds a kind's instances beside the rosters and the indexes' chains, and must hear when they move.
-    enum Copy : std::uint8_t { in_line_grid = 1, in_packed_index = 2 };
-    mutable std::vector<std::uint8_t> copies_;  ///< by kind
+    mutable std::vector<std::uint8_t> copies_;  ///< by kind, its `Copy` bits
     std::uint64_t changes_ = 1;                 ///< counts every change of membership, place or shape
 };
 

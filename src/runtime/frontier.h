@@ -9,7 +9,8 @@
 
 namespace qx {
 
-/// The candidates of a search, given out by their `estimate`, the lowest first; `yields_to` orders equal ones.
+/// The candidates of a search, given out by their `estimate`, the lowest first; `yields_to` orders equal ones, and must
+/// tell any two apart: of two wholly equal, either may come out first.
 ///
 /// A search's estimates only creep upward from its first, so they are filed in narrow bands, each a short sorted list.
 /// A newcomer then passes only a few others, however many are waiting. A long way around a wall leaves thousands of
@@ -22,12 +23,13 @@ namespace qx {
 template <class Candidate>
 class Frontier {
 public:
-    /// Takes the memory for searches whose estimates rise up to `span` above their first, so that the first searches of
-    /// a game, which a crowd may make all in one frame, mostly find it taken.
+    /// Takes the memory for searches whose estimates rise up to `span` above their first, with room for one crowded
+    /// candidate to a band, so that the first searches of a game, which a crowd may make all in one frame, mostly find
+    /// it taken.
     void make_room(std::size_t span) {
         const std::size_t count = span * static_cast<std::size_t>(per_unit) + 1;
         make_bands(count);
-        waiting_.reserve(std::max(waiting_.capacity(), count / bands_per_waiting));
+        waiting_.reserve(count);
     }
 
     void restart(double first_estimate) {
@@ -86,8 +88,6 @@ public:
 private:
     static constexpr double per_unit = 8;
     static constexpr std::size_t word_bits = 64;
-    /// Room for a crowded band's candidate beyond those held in place, for every so many bands.
-    static constexpr std::size_t bands_per_waiting = 8;
     static constexpr std::size_t line = 64;  ///< bytes in a cache line
     static constexpr std::size_t held = std::max(std::size_t{1}, line / sizeof(Candidate));
 

@@ -27,7 +27,7 @@ SpatialIndex::SpatialIndex(const Quadrants& quadrants, int members)
     // The packed near level takes its memory now, for as many members as the index serves, so that packing it in a
     // busy frame meets no fresh page.
     packed_starts_.resize(near_chains_.size() + 1);
-    packed_.resize(static_cast<std::size_t>(members) * 2);
+    packed_.resize(static_cast<std::size_t>(members) * growth);
     unpack();
 }
 

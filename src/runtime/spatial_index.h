@@ -18,14 +18,14 @@ namespace qx {
 ///
 /// A class searched many times while it stands still may have its near level packed: the members of each quadrant
 /// side by side in one array, with their positions, so that a search by position reads neither links nor the members
-/// it passes over. A member that joins or leaves unpacks it, and one that moves must.
+/// it passes over. A member that joins or leaves unpacks it, and the census unpacks it when one moves.
 class SpatialIndex {
 public:
     /// For a class of so many members.
     SpatialIndex(const Quadrants& quadrants, int members);
 
     /// Whether the class has grown or shrunk so much that a new index would serve it better.
-    bool outgrown(int members) const { return members > made_for_ * 2 || members * 2 < made_for_; }
+    bool outgrown(int members) const { return members > made_for_ * growth || members * growth < made_for_; }
 
     /// `reach` is how far the member's box extends from its position.
     void insert(Instance& member, Quadrant quadrant, double reach);
@@ -57,6 +57,9 @@ public:
     }
 
 private:
+    /// How far a class may grow or shrink before a new index would serve it better.
+    static constexpr int growth = 2;
+
     struct Level {
         int members = 0;
         double reach = 0;

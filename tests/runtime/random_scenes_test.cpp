@@ -122,7 +122,8 @@ TEST(RandomScenes, KeptAnswersFollowEachChangeAndTiesGoToTheOldest) {
 }
 
 /// Searched from many places while nothing changes, a class is searched in a packed copy of its index, which each kind
-/// of change must end: a move too small to leave its quadrant, an arrival, a departure and a new shape.
+/// of change must end or leave right: a move too small to leave its quadrant, an arrival, a departure, and a new shape,
+/// which leaves the positions as they were.
 TEST(RandomScenes, AClassSearchedWhileItStandsStillFollowsTheNextChange) {
     enum class Change { moves_within_its_quadrant, joins, leaves, is_reshaped };
     for (const Change change :
