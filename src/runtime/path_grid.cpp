@@ -283,11 +283,6 @@ inline void PathGrid::expand(const Candidate& candidate, Place goal) {
 #pragma GCC unroll 8
     for (std::size_t slot = 0; slot < steps.size(); ++slot) open_ways |= static_cast<unsigned>(jumps[slot] > 0) << slot;
     open_ways &= ~candidate.ways_back;
-    // The nodes that the leaps reach lie far apart, so they are all sent for before the first is read.
-    for (unsigned ways = open_ways; ways != 0; ways &= ways - 1) {
-        const int slot = std::countr_zero(ways);
-        __builtin_prefetch(&nodes_[moved(here, steps[slot], jumps[slot]).cell]);
-    }
     for (; open_ways != 0; open_ways &= open_ways - 1) {
         const int slot = std::countr_zero(open_ways);
         const Place next = moved(here, steps[slot], jumps[slot]);
@@ -307,7 +302,19 @@ inline void PathGrid::expand(const Candidate& candidate, Place goal) {
     node.search = searches_;
     node.from = from;
     node.cost = cost;
+    prefetch_leaps(place, node, goal);
     open_.add({cost + cost_between(place, goal), cost, place, ways_back});
+}
+
+/// The nodes that a candidate's leaps reach lie far apart, so they are sent for as it enters the frontier, well before
+/// it is expanded: the ends of its runs, and the cell level with the goal from which the jump towards it may go on.
+inline void PathGrid::prefetch_leaps(Place place, const Node& node, Place goal) const {
+#pragma GCC unroll 8
+    for (std::size_t slot = 0; slot < steps.size(); ++slot) {
+        __builtin_prefetch(&nodes_[place.cell + offset_of(steps[slot]) * std::abs(node.runs[slot])]);
+    }
+    const int to_level = std::min(std::abs(goal.x - place.x), std::abs(goal.y - place.y));
+    __builtin_prefetch(&nodes_[moved(place, {sign(goal.x - place.x), sign(goal.y - place.y)}, to_level).cell]);
 }
 
 /// A diagonal jump stops level with the goal, if a straight run leads on to it from there.
