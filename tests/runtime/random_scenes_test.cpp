@@ -150,6 +150,25 @@ TEST(RandomScenes, AClassSearchedWhileItStandsStillFollowsTheNextChange) {
     }
 }
 
+/// A packed class is searched by whole runs of quadrants, which the room's edges cut short, so askers all over the room
+/// and beyond it must find what a plain walk finds: by a heap in a corner, among strays and far from anyone.
+TEST(RandomScenes, APackedClassAnswersFromAnywhere) {
+    ToyEngine engine{{.kind = cat}, {.kind = stone}};
+    Random& random = engine.random;
+    const Box beyond_the_room{-80, -80, 1080, 780};
+    // The heap makes the quadrants small, so that the strays stand rings apart.
+    for (int made_so_far = 0; made_so_far < 60; ++made_so_far) {
+        Instance& made = engine.create(cat, random.point(made_so_far < 45 ? Box{0, 0, 40, 40} : beyond_the_room));
+        if (random.one_in(4)) made.set_scale({random.pick({0.5, 3.0, 12.0}), 1});
+    }
+    std::vector<const Instance*> askers;
+    for (int asker = 0; asker < 150; ++asker) askers.push_back(&engine.create(stone, random.point(beyond_the_room)));
+    for (const Instance* asker : askers) {
+        const double range = random.pick({0.0, 5.0, 20.0, 60.0, 300.0});
+        expect_plain_answers(*asker, cat, asker->position() + random.offset(150), range);
+    }
+}
+
 TEST(RandomScenes, ARangeIsMeasuredFromTheWholeOfAWideAsker) {
     ToyEngine engine{{.kind = cat}, {.kind = stone}};
     Instance& wall = engine.create(stone, {500, 350});
