@@ -302,19 +302,25 @@ inline void PathGrid::expand(const Candidate& candidate, Place goal) {
     node.search = searches_;
     node.from = from;
     node.cost = cost;
-    prefetch_leaps(place, node, goal);
+    prefetch_leaps(place, node, ways_back, goal);
     open_.add({cost + cost_between(place, goal), cost, place, ways_back});
 }
 
-/// The nodes that a candidate's leaps reach lie far apart, so they are sent for as it enters the frontier, well before
-/// it is expanded: the ends of its runs, and the cell level with the goal from which the jump towards it may go on.
-inline void PathGrid::prefetch_leaps(Place place, const Node& node, Place goal) const {
+inline PathGrid::Place PathGrid::level_with(Place from, Place goal) const {
+    const int to_level = std::min(std::abs(goal.x - from.x), std::abs(goal.y - from.y));
+    return moved(from, {sign(goal.x - from.x), sign(goal.y - from.y)}, to_level);
+}
+
+/// The nodes that a candidate's leaps may reach lie far apart, so they are sent for as it enters the frontier, well
+/// before it is expanded: the ends of its runs to jump points, less those back the way it came, and the cell level with
+/// the goal from which the jump towards it may go straight on. The ways it cannot leap send for its own node's line.
+inline void PathGrid::prefetch_leaps(Place place, const Node& node, unsigned ways_back, Place goal) const {
 #pragma GCC unroll 8
     for (std::size_t slot = 0; slot < steps.size(); ++slot) {
-        __builtin_prefetch(&nodes_[place.cell + offset_of(steps[slot]) * std::abs(node.runs[slot])]);
+        const bool leaps = node.runs[slot] > 0 && (ways_back >> slot & 1U) == 0;
+        __builtin_prefetch(&nodes_[place.cell + offset_of(steps[slot]) * (leaps ? node.runs[slot] : 0)]);
     }
-    const int to_level = std::min(std::abs(goal.x - place.x), std::abs(goal.y - place.y));
-    __builtin_prefetch(&nodes_[moved(place, {sign(goal.x - place.x), sign(goal.y - place.y)}, to_level).cell]);
+    __builtin_prefetch(&nodes_[level_with(place, goal).cell]);
 }
 
 /// A diagonal jump stops level with the goal, if a straight run leads on to it from there.
@@ -327,7 +333,7 @@ inline int PathGrid::jump_towards(Place from, Step step, Place goal) const {
     const int to_level = std::min(across, down);
     if (to_level > std::abs(run)) return run;
     const Step onward = across > down ? Step{step.x, 0} : Step{0, step.y};
-    return std::abs(across - down) <= std::abs(run_from(moved(from, step, to_level).cell, onward)) ? to_level : run;
+    return std::abs(across - down) <= std::abs(run_from(level_with(from, goal).cell, onward)) ? to_level : run;
 }
 
 /// The way runs through cell centres, except that it leaves from the exact start and ends on the exact goal.

@@ -93,6 +93,8 @@ private:
     Place moved(Place from, Step step, int cells) const {
         return {from.cell + offset_of(step) * cells, from.x + step.x * cells, from.y + step.y * cells};
     }
+    /// The cell on the diagonal from `from` towards the goal that lies level with it, on one axis or the other.
+    Place level_with(Place from, Place goal) const;
     Vec2 centre_of(Place place) const;
     bool free(Cell cell) const { return survey_.free(cell); }
 
@@ -130,7 +132,7 @@ private:
         return costs;
     }();
     void reach(Place place, Cell from, unsigned ways_back, double cost, Place goal);
-    void prefetch_leaps(Place place, const Node& node, Place goal) const;
+    void prefetch_leaps(Place place, const Node& node, unsigned ways_back, Place goal) const;
     /// The run of the one step that leads towards the goal, cut short where it meets it.
     int jump_towards(Place from, Step step, Place goal) const;
     Path trace(Vec2 start, Vec2 goal);

@@ -111,14 +111,6 @@ private:
     /// boxes, which reach no farther than `wide`, are too far off.
     template <class Search>
     void search_near_in_row(int row, int first, int last, int stride, const Box& wide, Search& search) const;
-    /// The same in the packed near level.
-    template <class Search>
-    void search_packed_row(int row, int first, int last, int stride, const Box& wide, Search& search) const;
-    /// How far the near level's row lies from `wide` across the rows.
-    double gap_to_row(int row, const Box& wide) const {
-        const Box row_area = quadrants_.area_of(Quadrant::make(near_level_, 0, row));
-        return std::max(std::max(row_area.top - wide.bottom, wide.top - row_area.bottom), 0.0);
-    }
     /// The members of one quadrant of the near level.
     template <class Search>
     void consider_near(std::size_t number, Search& search) const;
@@ -186,11 +178,10 @@ bool SpatialIndex::search_near(const Box& from, Search& search) const {
     const Quadrant centre = quadrants_.at(near_level_, from.centre());
     const double reach = Search::by_position ? 0 : levels_[near_level_].reach_with_lower;
     const Box wide = from.grown(reach);
-    // A search by position reads a packed row as a whole at little more cost than one quadrant of it, so it reads the
-    // asker's quadrant and the ring around it, which settle most searches, as one square. A search by box reads each
-    // member's instance, and passes over the quadrants too far off as it goes.
-    const bool runs = Search::by_position && packed();
-    const int first_ring = runs ? 1 : 0;
+    // In a packed level a run of a row's quadrants costs a search by position little more than one of them, so it reads
+    // the asker's quadrant and the ring around it, which settle most searches, as one square. A search by box reads
+    // members' instances, so it still passes over the quadrants too far off.
+    const int first_ring = Search::by_position && packed() ? 1 : 0;
     for (int ring = first_ring; ring <= near_rings; ++ring) {
         // The ring's top and bottom rows whole, and the two ends of the rows between.
         const int top = centre.row - ring;
@@ -202,13 +193,7 @@ bool SpatialIndex::search_near(const Box& from, Search& search) const {
             Quadrant::make(near_level_, std::min(right, cut.columns - 1), std::min(bottom, cut.rows - 1));
         for (int row = first.row; row <= last.row; ++row) {
             const bool whole = ring == first_ring || row == top || row == bottom;
-            const int from_column = whole ? first.column : left;
-            const int stride = whole ? 1 : right - left;
-            if (runs) {
-                search_packed_row(row, from_column, last.column, stride, wide, search);
-            } else {
-                search_near_in_row(row, from_column, last.column, stride, wide, search);
-            }
+            search_near_in_row(row, whole ? first.column : left, last.column, whole ? 1 : right - left, wide, search);
         }
         if (search.best < 0) return true;
         // Whoever stands outside these quadrants is at least as far off as their edges, less the reach of his box.
@@ -226,9 +211,15 @@ bool SpatialIndex::search_near(const Box& from, Search& search) const {
 /// passed over whole.
 template <class Search>
 void SpatialIndex::search_near_in_row(int row, int first, int last, int stride, const Box& wide, Search& search) const {
-    const double down = gap_to_row(row, wide);
+    const Box row_area = quadrants_.area_of(Quadrant::make(near_level_, 0, row));
+    const double down = std::max(std::max(row_area.top - wide.bottom, wide.top - row_area.bottom), 0.0);
     if (down * down > search.best) return;
     const std::size_t row_start = static_cast<std::size_t>(row) * quadrants_.level(near_level_).columns;
+    // A packed row's quadrants lie side by side, so a search by position reads a run of them at once, with no gap
+    // worked out for each.
+    if (Search::by_position && packed() && stride == 1) {
+        return consider_packed(row_start + first, row_start + last + 1, search);
+    }
     for (int column = first; column <= last; column += stride) {
         if (column < 0 || near_chains_[row_start + column] == 0) continue;
         const Box area = quadrants_.area_of(Quadrant::make(near_level_, column, row));
@@ -237,17 +228,12 @@ void SpatialIndex::search_near_in_row(int row, int first, int last, int stride, 
     }
 }
 
-/// A row's quadrants lie side by side in the packed level, so a run of them is read at once, with no gap worked out for
-/// each.
 template <class Search>
-void SpatialIndex::search_packed_row(int row, int first, int last, int stride, const Box& wide, Search& search) const {
-    const double down = gap_to_row(row, wide);
-    if (down * down > search.best) return;
-    const std::size_t row_start = static_cast<std::size_t>(row) * quadrants_.level(near_level_).columns;
-    if (stride == 1) return consider_packed(row_start + first, row_start + last + 1, search);
-    const int other = first + stride;
-    if (first >= 0) consider_packed(row_start + first, row_start + first + 1, search);
-    if (other <= last) consider_packed(row_start + other, row_start + other + 1, search);
+void SpatialIndex::consider_near(std::size_t number, Search& search) const {
+    if (packed()) return consider_packed(number, number + 1, search);
+    for (std::uint32_t link = near_chains_[number]; link != 0 && search.best >= 0; link = links_[link].next) {
+        search.consider(*links_[link].member, links_[link].member->position());
+    }
 }
 
 template <class Search>
@@ -256,13 +242,6 @@ template <class Search>
     const Packed* const stop = packed_.data() + packed_starts_[end];
     for (const Packed* place = packed_.data() + packed_starts_[first]; place != stop && search.best >= 0; ++place) {
         search.consider(*place->member, place->position);
-    }
-}
-
-template <class Search>
-void SpatialIndex::consider_near(std::size_t number, Search& search) const {
-    for (std::uint32_t link = near_chains_[number]; link != 0 && search.best >= 0; link = links_[link].next) {
-        search.consider(*links_[link].member, links_[link].member->position());
     }
 }
 

@@ -151,18 +151,26 @@ TEST(RandomScenes, AClassSearchedWhileItStandsStillFollowsTheNextChange) {
 }
 
 /// A packed class is searched by whole runs of quadrants, which the room's edges cut short, so askers all over the room
-/// and beyond it must find what a plain walk finds: by a heap in a corner, among strays and far from anyone.
+/// and beyond it must find what a plain walk finds: by a heap in a corner, among strays and far from anyone. Some stand
+/// on a lattice, where ties go to the oldest, and some are of the class searched, which passes over them.
 TEST(RandomScenes, APackedClassAnswersFromAnywhere) {
     ToyEngine engine{{.kind = cat}, {.kind = stone}};
     Random& random = engine.random;
     const Box beyond_the_room{-80, -80, 1080, 780};
-    // The heap makes the quadrants small, so that the strays stand rings apart.
+    const auto somewhere = [&] {
+        if (!random.one_in(3)) return random.point(beyond_the_room);
+        return Vec2{64.0 * random.integer(-1, 16), 64.0 * random.integer(-1, 11)};
+    };
+    // The heap's numbers make the quadrants small, so that the strays stand rings apart.
     for (int made_so_far = 0; made_so_far < 60; ++made_so_far) {
-        Instance& made = engine.create(cat, random.point(made_so_far < 45 ? Box{0, 0, 40, 40} : beyond_the_room));
+        Instance& made = engine.create(cat, made_so_far < 45 ? random.point({0, 0, 40, 40}) : somewhere());
         if (random.one_in(4)) made.set_scale({random.pick({0.5, 3.0, 12.0}), 1});
     }
     std::vector<const Instance*> askers;
-    for (int asker = 0; asker < 150; ++asker) askers.push_back(&engine.create(stone, random.point(beyond_the_room)));
+    for (int asker = 0; asker < 150; ++asker) {
+        askers.push_back(
+            &engine.create(random.one_in(4) ? cat : stone, somewhere() + Vec2{32, random.pick({0.0, 32.0})}));
+    }
     for (const Instance* asker : askers) {
         const double range = random.pick({0.0, 5.0, 20.0, 60.0, 300.0});
         expect_plain_answers(*asker, cat, asker->position() + random.offset(150), range);
