@@ -27,7 +27,7 @@ public:
     /// has.
     int region(Cell cell) const { return roots_[pieces_[cell]]; }
     /// Sends for the cell's piece, which `region` reads first.
-    void prefetch(Cell cell) const { __builtin_prefetch(&pieces_[cell]); }
+    [[gnu::always_inline]] void prefetch(Cell cell) const { __builtin_prefetch(&pieces_[cell]); }
 
 private:
     /// Small enough that a wall touches one tile or a few, and large enough that their borders are few beside their

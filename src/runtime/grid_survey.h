@@ -50,7 +50,7 @@ public:
     /// free cells do.
     std::span<const std::int16_t> runs_in(std::size_t slot) const { return runs_[slot]; }
     int region(Cell cell) const { return regions_.region(cell); }
-    void prefetch_region(Cell cell) const { regions_.prefetch(cell); }
+    [[gnu::always_inline]] void prefetch_region(Cell cell) const { regions_.prefetch(cell); }
 
     /// Whether the latest change measured the whole grid anew, and if not, the cells whose runs of the step in this
     /// slot it changed.

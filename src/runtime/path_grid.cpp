@@ -101,8 +101,9 @@ inline int PathGrid::run_from(Cell cell, Step step) const {
 }
 
 /// A crowd's searches start far apart, each where the one before left nothing in the cache, so what the first steps
-/// of one read at its two ends is sent for at once.
-void PathGrid::prefetch_ends(Cell start, Cell goal) const {
+/// of one read at its two ends is sent for at once. A call to a function that does nothing else would be dropped as
+/// one without effect, so it is inlined, and so is what it calls.
+[[gnu::always_inline]] inline void PathGrid::prefetch_ends(Cell start, Cell goal) const {
     for (const Cell cell : {start, goal}) {
         survey_.prefetch_region(cell);
         if (!nodes_.empty()) __builtin_prefetch(&nodes_[cell]);
@@ -302,25 +303,12 @@ inline void PathGrid::expand(const Candidate& candidate, Place goal) {
     node.search = searches_;
     node.from = from;
     node.cost = cost;
-    prefetch_leaps(place, node, ways_back, goal);
     open_.add({cost + cost_between(place, goal), cost, place, ways_back});
 }
 
 inline PathGrid::Place PathGrid::level_with(Place from, Place goal) const {
     const int to_level = std::min(std::abs(goal.x - from.x), std::abs(goal.y - from.y));
     return moved(from, {sign(goal.x - from.x), sign(goal.y - from.y)}, to_level);
-}
-
-/// The nodes that a candidate's leaps may reach lie far apart, so they are sent for as it enters the frontier, well
-/// before it is expanded: the ends of its runs to jump points, less those back the way it came, and the cell level with
-/// the goal from which the jump towards it may go straight on. The ways it cannot leap send for its own node's line.
-inline void PathGrid::prefetch_leaps(Place place, const Node& node, unsigned ways_back, Place goal) const {
-#pragma GCC unroll 8
-    for (std::size_t slot = 0; slot < steps.size(); ++slot) {
-        const bool leaps = node.runs[slot] > 0 && (ways_back >> slot & 1U) == 0;
-        __builtin_prefetch(&nodes_[place.cell + offset_of(steps[slot]) * (leaps ? node.runs[slot] : 0)]);
-    }
-    __builtin_prefetch(&nodes_[level_with(place, goal).cell]);
 }
 
 /// A diagonal jump stops level with the goal, if a straight run leads on to it from there.

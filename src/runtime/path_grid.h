@@ -132,7 +132,6 @@ private:
         return costs;
     }();
     void reach(Place place, Cell from, unsigned ways_back, double cost, Place goal);
-    void prefetch_leaps(Place place, const Node& node, unsigned ways_back, Place goal) const;
     /// The run of the one step that leads towards the goal, cut short where it meets it.
     int jump_towards(Place from, Step step, Place goal) const;
     Path trace(Vec2 start, Vec2 goal);
