@@ -76,7 +76,8 @@ Instance* Census::nearest(Kind group, Vec2 point, const Instance* skip) const {
     Sighting& last = entry.sighting;
     if (last.stamp == changes_ && last.point == point && last.skip == skip) return last.nearest;
     // Counted to one past the mark, so that the index is packed once, as the count reaches it.
-    entry.searches_unchanged = last.stamp == changes_ ? std::min(entry.searches_unchanged + 1, searches_to_pack + 1) : 1;
+    entry.searches_unchanged =
+        last.stamp == changes_ ? std::min(entry.searches_unchanged + 1, searches_to_pack + 1) : 1;
     NearestSearch search{point, skip};
     run(group, search);
     last = {changes_, point, skip, search.nearest, search.best};
