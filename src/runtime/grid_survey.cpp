@@ -152,7 +152,8 @@ void GridSurvey::redraw(std::span<const Box> obstacles) {
     if (differing > most) {
         draw(obstacles);
         find_changes();
-        free_.swap(drawn_);
+        // A landmark measured over frames reads the cells where they lie.
+        if (!changed_.empty()) free_.swap(drawn_);
         return;
     }
     changed_.clear();

@@ -45,6 +45,7 @@ public:
     std::size_t cell_count() const { return free_.size(); }
 
     bool free(Cell cell) const { return free_[cell] != 0; }
+    /// They stay where they lie until a change of obstacles changes one of them.
     std::span<const std::uint8_t> free_cells() const { return free_; }
     /// For every cell, the run of the step in this slot of `steps`: n if a jump point lies n cells on, -n if only n
     /// free cells do.

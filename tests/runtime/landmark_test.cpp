@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <numbers>
@@ -161,6 +162,40 @@ TEST(Landmark, BoundsNoWayBelowItsLength) {
     }
     EXPECT_GT(doorways, 60);
     EXPECT_GT(parted, 2000);
+}
+
+/// A measure spread over frames reads the grid's cells where they lie, so a rebuild between its shares that changes no
+/// cell must leave them as they were, however its walls are listed.
+TEST(Landmark, AMeasureSpreadOverRebuildsThatChangeNoCellIsTheSameAsOneAtOnce) {
+    Random random(6);
+    const Vec2 room = Vec2{50, 36} * cell_size;
+    const Box block = Box::around(room / 2, {60, 30});
+    std::vector<Box> walls = walls_with_doorways(random, room);
+    walls.push_back(block);
+    GridSurvey grid(room, cell_size);
+    grid.set_obstacles(walls);
+    const int origin = static_cast<int>(grid.cell_count()) - 2 * grid.stride() - 2;
+    ASSERT_TRUE(grid.free(origin));
+
+    Landmark spread;
+    spread.begin(origin, grid.free_cells(), grid.stride());
+    spread.measure_some(100);
+    // Listed the other way round, the walls are all drawn again; listed with the block twice, only its cells are.
+    std::ranges::reverse(walls);
+    ASSERT_FALSE(grid.set_obstacles(walls));
+    walls.push_back(block);
+    ASSERT_FALSE(grid.set_obstacles(walls));
+    spread.finish();
+
+    const std::vector<double> plain = plain_distances(grid, origin);
+    for (int cell = 0; std::cmp_less(cell, grid.cell_count()); ++cell) {
+        if (!grid.free(cell)) continue;
+        if (plain[cell] == infinity) {
+            ASSERT_EQ(spread.distance(cell), infinity) << "cell " << cell;
+        } else {
+            ASSERT_NEAR(spread.distance(cell), plain[cell], 1e-9) << "cell " << cell;
+        }
+    }
 }
 
 }  // namespace
