@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/linked_sets.h"
+
 namespace qx {
 
 GridRegions::GridRegions(int columns, int rows)
@@ -55,7 +57,7 @@ void GridRegions::label_tile(std::span<const std::uint8_t> free, int number) {
             if (free[cell] == 0) {
                 pieces_[cell] = 0;
             } else if (left && above && pieces_[cell - 1] != pieces_[cell - stride_]) {
-                pieces_[cell] = joined(pieces_[cell - 1], pieces_[cell - stride_]);
+                pieces_[cell] = linked_sets::join(pieces_, pieces_[cell - 1], pieces_[cell - stride_]);
             } else {
                 pieces_[cell] = left ? pieces_[cell - 1] : above ? pieces_[cell - stride_] : cell;
             }
@@ -71,18 +73,6 @@ void GridRegions::label_tile(std::span<const std::uint8_t> free, int number) {
     }
 }
 
-/// The first cell of the piece that two cells of a tile are in, once it is joined from two.
-int GridRegions::joined(int one, int other) {
-    const auto first_of = [&](int cell) {
-        while (pieces_[cell] != cell) cell = pieces_[cell] = pieces_[pieces_[cell]];
-        return cell;
-    };
-    one = first_of(one);
-    other = first_of(other);
-    pieces_[std::max(one, other)] = std::min(one, other);
-    return std::min(one, other);
-}
-
 /// Joins the pieces that meet across the borders between tiles. Of two joined, the later points to the earlier.
 void GridRegions::join() {
     for (const std::vector<int>& pieces : tile_pieces_) {
@@ -92,7 +82,7 @@ void GridRegions::join() {
         join_along(cell_at(x - 1, 1), cell_at(x, 1), stride_, rows_);
     for (int y = 1 + tile_side; y <= rows_; y += tile_side) join_along(cell_at(1, y - 1), cell_at(1, y), 1, columns_);
     for (const std::vector<int>& pieces : tile_pieces_) {
-        for (const int piece : pieces) roots_[piece] = root_of(piece);
+        for (const int piece : pieces) roots_[piece] = linked_sets::first_of(roots_, piece);
     }
 }
 
@@ -107,19 +97,8 @@ void GridRegions::join_along(Cell one, Cell other, Cell along, int count) {
         if (first == 0 || second == 0 || (first == joined_one && second == joined_other)) continue;
         joined_one = first;
         joined_other = second;
-        const int first_root = root_of(first);
-        const int second_root = root_of(second);
-        roots_[std::max(first_root, second_root)] = std::min(first_root, second_root);
+        linked_sets::join(roots_, first, second);
     }
-}
-
-/// Halves the way to the root as it goes.
-int GridRegions::root_of(int piece) {
-    while (roots_[piece] != piece) {
-        roots_[piece] = roots_[roots_[piece]];
-        piece = roots_[piece];
-    }
-    return piece;
 }
 
 }  // namespace qx

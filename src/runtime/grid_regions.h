@@ -47,10 +47,8 @@ private:
     int tile_of(Cell cell) const;
     Tile tile(int number) const;
     void label_tile(std::span<const std::uint8_t> free, int number);
-    int joined(int one, int other);
     void join();
     void join_along(Cell one, Cell other, Cell along, int count);
-    int root_of(int piece);
 
     int columns_;
     int rows_;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "runtime/geometry.h"
+#include "runtime/linked_sets.h"
 
 namespace qx {
 
@@ -178,11 +179,6 @@ void Landmark::find_runs(Cell row) {
 
 /// Gives each run from `first` on a side, joining the runs of the row above, which begin at `above`.
 void Landmark::join_runs(std::size_t above, std::size_t first) {
-    std::vector<int>& same_as = joined_;
-    const auto root = [&](int label) {
-        while (same_as[label] != label) label = same_as[label] = same_as[same_as[label]];
-        return label;
-    };
     for (Run& run : std::span(runs_).subspan(first)) {
         while (above < first && runs_[above].end + stride_ <= run.begin) ++above;
         for (std::size_t over = above; over < first && runs_[over].begin + stride_ < run.end; ++over) {
@@ -191,13 +187,11 @@ void Landmark::join_runs(std::size_t above, std::size_t first) {
                 run.side = side;
                 continue;
             }
-            const int one = root(run.side);
-            const int other = root(side);
-            same_as[std::max(one, other)] = std::min(one, other);
+            linked_sets::join(joined_, run.side, side);
         }
         if (run.side == 0) {
-            run.side = static_cast<int>(same_as.size());
-            same_as.push_back(run.side);
+            run.side = static_cast<int>(joined_.size());
+            joined_.push_back(run.side);
         }
     }
 }
