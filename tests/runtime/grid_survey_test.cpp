@@ -129,9 +129,11 @@ TEST(GridSurvey, ChangesComeOutAsASurveyOfTheWholeGrid) {
                 // Now and then many boxes change in places far apart.
                 for (int more = random.one_in(4) ? random.integer(1, 12) : 0; more >= 0; --more)
                     edit(random, boxes, room);
-                if (!kept.set_obstacles(boxes)) continue;
-                ++changes;
-                amended += kept.measured_anew() ? 0 : 1;
+                // One that tells of no change must leave the survey as the grid stands too.
+                if (kept.set_obstacles(boxes)) {
+                    ++changes;
+                    amended += kept.measured_anew() ? 0 : 1;
+                }
                 expect_same_survey(kept, surveyed(room, boxes));
             }
         }
