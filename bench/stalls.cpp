@@ -61,11 +61,13 @@ void horde_of(benchmark::State& state, int zombies) {
 
 }  // namespace
 
+/// Every map that play reaches.
 void add_stall_measures() {
     const auto add_map = [](Room map) { add(fmt::format("stall/rebuild/{}", map.name), rebuild_after_wall, map); };
     std::ranges::for_each(free_play_maps, add_map);
     std::ranges::for_each(mission_maps, add_map);
     add_map(rm_camp);
+    add_map(rm_tutorial);
     add("stall/horde/2000", horde_of, 2000);
 }
 
