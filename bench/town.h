@@ -17,7 +17,7 @@ struct FrameTimes {
     double mean = 0;
     double p99 = 0;
     double worst = 0;
-    Frame worst_frame = 0;  ///< the room's, which counts its creation as frame 0
+    Frame worst_frame = 0;  ///< the world's, counted from the game's start
 };
 
 /// A seeded game that has passed start-up and stands in "New Hudson Town", before the map's first frame.
