@@ -39,7 +39,10 @@ void rebuild_after_wall(benchmark::State& state, Room map) {
     while (state.KeepRunning()) rebuild = town.run(1);
     if (!town.game.global.people_grid->blocked(spot)) state.SkipWithError("the wall did not reach the path grids");
 
-    state.counters = {{"quiet_p99", quiet.p99}, {"rebuild", rebuild.worst}, {"times_p99", rebuild.worst / quiet.p99}};
+    // What a rebuild may cost: three quiet frames at their 99th percentile, and half a millisecond.
+    const double allowance = 3 * quiet.p99 + 0.5;
+    state.counters = {
+        {"quiet_p99", quiet.p99}, {"rebuild", rebuild.worst}, {"of_allowance", rebuild.worst / allowance}};
     state.SetLabel(fmt::format("state {}", town.fingerprint()));
 }
 
