@@ -39,7 +39,8 @@ void rebuild_after_wall(benchmark::State& state, Room map) {
     while (state.KeepRunning()) rebuild = town.run(1);
     if (!town.game.global.people_grid->blocked(spot)) state.SkipWithError("the wall did not reach the path grids");
 
-    // What a rebuild may cost: three quiet frames at their 99th percentile, and half a millisecond.
+    // A rebuild that costs what one wall changed stays within three quiet frames and half a millisecond, too little
+    // to feel.
     const double allowance = 3 * quiet.p99 + 0.5;
     state.counters = {
         {"quiet_p99", quiet.p99}, {"rebuild", rebuild.worst}, {"of_allowance", rebuild.worst / allowance}};
@@ -64,7 +65,7 @@ void horde_of(benchmark::State& state, int zombies) {
 
 }  // namespace
 
-/// Every map that play reaches.
+/// Every map that play reaches. No page leads to the character choice, and so none to the hero's room beyond it.
 void add_stall_measures() {
     const auto add_map = [](Room map) { add(fmt::format("stall/rebuild/{}", map.name), rebuild_after_wall, map); };
     std::ranges::for_each(free_play_maps, add_map);

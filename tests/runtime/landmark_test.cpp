@@ -166,7 +166,7 @@ TEST(Landmark, BoundsNoWayBelowItsLength) {
 
 /// A measure spread over frames reads the grid's cells where they lie, so a rebuild between its shares that changes no
 /// cell must leave them as they were, however its walls are listed.
-TEST(Landmark, AMeasureSpreadOverRebuildsThatChangeNoCellIsTheSameAsOneAtOnce) {
+TEST(Landmark, AMeasureSpreadOverRebuildsThatChangeNoCellFindsTheTrueDistances) {
     Random random(6);
     const Vec2 room = Vec2{50, 36} * cell_size;
     const Box block = Box::around(room / 2, {60, 30});
