@@ -30,6 +30,9 @@ Mixer::Mixer(const AssetFolder& assets) : assets_(assets) {
 
 Mixer::~Mixer() {
     if (!open_) return;
+    // Silence first: a buffer mixed after the limiter is gone would go out unlimited, and clip.
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_SetPostMix(nullptr, nullptr);
     music_.reset();
     samples_.clear();
