@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "model/sounds.h"
@@ -41,7 +43,8 @@ TEST(Mixer, AnUproarOfEveryEffectTakesFewVoicesEachAndSparesTheMusic) {
 
 /// What the mixer sends to the device while so many soldiers fire over a map track, each six times a second.
 std::vector<float> recording_of(int soldiers) {
-    const auto file = std::filesystem::absolute("battle.raw");
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("quarantix-battle-" + std::to_string(std::random_device{}()) + ".raw");
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
     SDL_setenv("SDL_DISKAUDIOFILE", file.string().c_str(), 1);
     {
