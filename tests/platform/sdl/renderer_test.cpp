@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/fonts.h"
 #include "model/sprites.h"
 #include "platform/sdl/window.h"
@@ -39,10 +41,18 @@ protected:
         return ink;
     }
 
+    /// Starting a renderer takes long, so the tests share one window.
+    struct Shared {
+        AssetFolder assets = AssetFolder::beside_executable();
+        Window window{assets, Vec2{400, 300}};
+    };
+    static void SetUpTestSuite() { shared = std::make_unique<Shared>(); }
+    static void TearDownTestSuite() { shared.reset(); }
+    static inline std::unique_ptr<Shared> shared;
+
     const Camera camera{.position = {1000, 2000}, .size = {200, 100}, .port = {800, 400}};
     const Letterbox letterbox = Letterbox::fit(camera.port, {400, 300});
-    AssetFolder assets = AssetFolder::beside_executable();
-    Window window{assets, Vec2{400, 300}};
+    Window& window = shared->window;
     DrawList list;
     Canvas canvas{list};
     Surface image;
