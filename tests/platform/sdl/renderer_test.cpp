@@ -14,7 +14,7 @@ namespace {
 /// A port of 800 x 400 in a window of 400 x 300: half the size, with bars of 50 above and below.
 class RendererTest : public testing::Test {
 protected:
-    RendererTest() { canvas.begin_frame(camera, Colour::rgb(200, 0, 0)); }
+    RendererTest() { canvas.begin_frame(camera, background); }
 
     void render() {
         window.renderer().render(list, {});
@@ -50,6 +50,7 @@ protected:
     static void TearDownTestSuite() { shared.reset(); }
     static inline std::unique_ptr<Shared> shared;
 
+    static constexpr Colour background = Colour::rgb(200, 0, 0);
     const Camera camera{.position = {1000, 2000}, .size = {200, 100}, .port = {800, 400}};
     const Letterbox letterbox = Letterbox::fit(camera.port, {400, 300});
     Window& window = shared->window;
@@ -59,6 +60,10 @@ protected:
 };
 
 TEST_F(RendererTest, ASpriteTurnsCounterclockwiseAndStaysOutOfTheBars) {
+    // A frame with no bars first, so that bars left uncleared would show it.
+    canvas.begin_frame({.size = {400, 300}, .port = {400, 300}}, Colour::rgb(0, 0, 255));
+    render();
+    canvas.begin_frame(camera, background);
     canvas.sprite(spr_healthbar, {1100, 2020}, {.scale = {30, 5}, .angle = 45, .colour = Colour::rgb(0, 255, 0)});
     render();
     EXPECT_GT(at_room({1115, 2005}).green(), 150);
@@ -82,11 +87,12 @@ TEST_F(RendererTest, TextLiesWhereItIsMeasuredAtAnySize) {
 
 TEST_F(RendererTest, TheVeilIsAsDarkInEveryFrameAndLightsCutHolesInIt) {
     canvas.begin_veil(0.75);
-    canvas.sprite(spr_healthbar, {1050, 2050}, {.scale = {10, 10}});
+    // A light of half strength, which lights that piled up from frame to frame would outdo.
+    canvas.sprite(spr_healthbar, {1050, 2050}, {.scale = {10, 10}, .alpha = 0.5});
     canvas.end_veil();
     for (int frame = 0; frame < 3; ++frame) render();
     for (const Vec2 corner : {Vec2{1000, 2000}, Vec2{1199.5, 2099.5}}) EXPECT_NEAR(at_room(corner).red(), 50, 2);
-    EXPECT_NEAR(at_room({1050, 2048}).red(), 200, 2);
+    EXPECT_NEAR(at_room({1050, 2048}).red(), 150, 2);
     EXPECT_EQ(at_room({1050, 2048}).green(), 0);
 }
 
