@@ -61,7 +61,9 @@ bool try_to_save(Game& game, std::span<const SceneFile> files, bool with_progres
 void autosave(Game& game, std::span<const SceneFile> files, bool with_progress) {
     if (restore_is_pending(game)) return;
     auto* keeper = game.world.first<ProgressKeeper>(kind::Ini_file1);
-    const bool saved = try_to_save(game, files, with_progress && keeper != nullptr);
+    const bool progress = with_progress && keeper != nullptr;
+    const bool saved = try_to_save(game, files, progress);
+    if (progress) note_progress_write(game, saved);
     if (!saved && !(keeper && keeper->failure_reported)) report_failed_save(game);
     // A save of the hints alone may succeed for having nothing to write, which proves nothing of the disk.
     if (keeper && (!saved || with_progress)) keeper->failure_reported = !saved;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -15,6 +16,8 @@ public:
 
     /// The files that could be neither read nor moved aside.
     std::set<std::string> unrescued;
+    /// The progress file as the latest write of it failed to store it, until one succeeds: newer than the disk's.
+    std::optional<std::string> unwritten_progress;
 };
 
 }  // namespace qx

@@ -2,6 +2,7 @@
 
 #include "model/boarding.h"
 #include "model/game.h"
+#include "persistence/loader.h"
 #include "persistence/progress_file.h"
 #include "persistence/rescue.h"
 
@@ -21,6 +22,19 @@ std::optional<Progress> read_progress(Game& game) {
     return progress;
 }
 
+/// What the latest write of the progress failed to store, while none has stored it since.
+const std::string* unwritten_progress(const Game& game) {
+    const auto* loader = game.world.first<Loader>(kind::load);
+    return loader != nullptr && loader->unwritten_progress ? &*loader->unwritten_progress : nullptr;
+}
+
+/// The progress as the game last tried to store it. Totals that a failed write left newer than the disk's are not
+/// undone by the next room.
+std::optional<Progress> latest_progress(Game& game) {
+    if (const std::string* unwritten = unwritten_progress(game)) return decode_progress(*unwritten);
+    return read_progress(game);
+}
+
 std::string bytes_of(const Globals& global) {
     Progress progress{{experience, global.zombiepoints}, {material, global.credits}};
     for (const BoardingRow& row : boarding_table) progress[row.section] = global.*row.count;
@@ -30,16 +44,17 @@ std::string bytes_of(const Globals& global) {
 }  // namespace
 
 void progressload(Game& game) {
-    auto progress = read_progress(game);
+    auto progress = latest_progress(game);
     if (!progress) return;
     game.global.zombiepoints = static_cast<int>((*progress)[experience]);
     game.global.credits = (*progress)[material];
 }
 
 void load_force(Game& game) {
-    auto progress = read_progress(game);
+    const bool from_disk = unwritten_progress(game) == nullptr;
+    auto progress = latest_progress(game);
     if (!progress) return;
-    call_off_rescue(game, filename);
+    if (from_disk) call_off_rescue(game, filename);
     for (const BoardingRow& row : boarding_table) {
         game.global.*row.count = std::max(static_cast<int>((*progress)[row.section]), 0);
     }
@@ -52,7 +67,13 @@ std::optional<SaveFile> progress_to_save(Game& game) {
 }
 
 bool progress_is_saved(Game& game) {
-    return SaveStore(game.host.files()).read(filename) == bytes_of(game.global);
+    return unwritten_progress(game) == nullptr && SaveStore(game.host.files()).read(filename) == bytes_of(game.global);
+}
+
+void note_progress_write(Game& game, bool written) {
+    auto* loader = game.world.first<Loader>(kind::load);
+    if (loader == nullptr) return;
+    loader->unwritten_progress = written ? std::nullopt : std::optional(bytes_of(game.global));
 }
 
 }  // namespace qx

@@ -18,5 +18,7 @@ void load_force(Game& game);
 /// and could not be moved aside.
 std::optional<SaveFile> progress_to_save(Game& game);
 bool progress_is_saved(Game& game);
+/// After each attempt to write the progress file, whether it stored the totals.
+void note_progress_write(Game& game, bool written);
 
 }  // namespace qx

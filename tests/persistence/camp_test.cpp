@@ -3,6 +3,7 @@
 #include "model/boarding.h"
 #include "model/operations.h"
 #include "persistence/progress.h"
+#include "persistence/progress_file.h"
 #include "persistence/saving.h"
 
 namespace qx {
@@ -19,8 +20,11 @@ protected:
         enter_bare(rm_camp, {kind::Ini_file1, kind::thrivesave, kind::savevariables, kind::woodvertical});
     }
 
+    /// As the game's next start, which holds nothing of this one's memory.
     void restart() {
+        first(kind::load)->destroy();
         open_camp();
+        create(kind::load);
         load_force(game);
         thriverestore(game, 1);
         run();
@@ -156,6 +160,28 @@ TEST_F(Camp, AFullDiskIsReportedOnceThoughAPauseSavesEveryFrame) {
     host.memory.recover();
     run(10);
     EXPECT_EQ(logged("Game Saved!"), 4);
+}
+
+TEST_F(Camp, TotalsThatAFailedWriteLeftOffTheFileAreNotUndoneByTheNextRoom) {
+    for (const bool spent_again : {false, true}) {
+        global.credits = 10;
+        progresssave(game);
+        enter_bare(rm_camp16, {kind::Ini_file1});
+        global.credits = 100;
+        host.memory.fail_once_after(0);
+        progresssave(game);
+        // Back to what the file holds, which a write must still store.
+        if (spent_again) {
+            global.credits = 10;
+            progresssave(game);
+        }
+
+        enter_bare(rm_camp, {kind::Ini_file1, kind::thrivesave});
+        const double credits = spent_again ? 10 : 100;
+        EXPECT_EQ(global.credits, credits) << spent_again;
+        run(60);
+        EXPECT_EQ(decode_progress(files["S5.json"]).value()["Save5"], credits) << spent_again;
+    }
 }
 
 TEST_F(Camp, AwayFromItTheProgressIsSavedAloneAndOnlyOnRequest) {
