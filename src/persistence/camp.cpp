@@ -54,16 +54,16 @@ bool try_to_save(Game& game, std::span<const SceneFile> files, bool with_progres
         if (!progress) return false;
         others.push_back(std::move(*progress));
     }
-    return std::ranges::all_of(files, [&](const SceneFile& file) { return may_replace(game, file); }) &&
-           save_scene(game, files, std::move(others));
+    if (!std::ranges::all_of(files, [&](const SceneFile& file) { return may_replace(game, file); })) return false;
+    const bool saved = save_scene(game, files, std::move(others));
+    if (with_progress) note_progress_write(game, saved, files.empty());
+    return saved;
 }
 
 void autosave(Game& game, std::span<const SceneFile> files, bool with_progress) {
     if (restore_is_pending(game)) return;
     auto* keeper = game.world.first<ProgressKeeper>(kind::Ini_file1);
-    const bool progress = with_progress && keeper != nullptr;
-    const bool saved = try_to_save(game, files, progress);
-    if (progress) note_progress_write(game, saved);
+    const bool saved = try_to_save(game, files, with_progress && keeper != nullptr);
     if (!saved && !(keeper && keeper->failure_reported)) report_failed_save(game);
     // A save of the hints alone may succeed for having nothing to write, which proves nothing of the disk.
     if (keeper && (!saved || with_progress)) keeper->failure_reported = !saved;

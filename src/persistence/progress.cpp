@@ -70,10 +70,14 @@ bool progress_is_saved(Game& game) {
     return unwritten_progress(game) == nullptr && SaveStore(game.host.files()).read(filename) == bytes_of(game.global);
 }
 
-void note_progress_write(Game& game, bool written) {
+void note_progress_write(Game& game, bool written, bool alone) {
     auto* loader = game.world.first<Loader>(kind::load);
     if (loader == nullptr) return;
-    loader->unwritten_progress = written ? std::nullopt : std::optional(bytes_of(game.global));
+    if (written) {
+        loader->unwritten_progress.reset();
+    } else if (alone) {
+        loader->unwritten_progress = bytes_of(game.global);
+    }
 }
 
 }  // namespace qx

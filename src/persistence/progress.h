@@ -18,7 +18,9 @@ void load_force(Game& game);
 /// and could not be moved aside.
 std::optional<SaveFile> progress_to_save(Game& game);
 bool progress_is_saved(Game& game);
-/// After each attempt to write the progress file, whether it stored the totals.
-void note_progress_write(Game& game, bool written);
+/// After each write that offered the progress file to the disk, whether it stored it, and whether it was the progress
+/// alone. The camp is saved with its progress as one, so its failed save leaves the disk agreeing with itself; a failed
+/// one of the progress alone leaves the totals earned since newer than the file's.
+void note_progress_write(Game& game, bool written, bool alone);
 
 }  // namespace qx

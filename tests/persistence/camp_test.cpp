@@ -20,11 +20,12 @@ protected:
         enter_bare(rm_camp, {kind::Ini_file1, kind::thrivesave, kind::savevariables, kind::woodvertical});
     }
 
-    /// As the game's next start, which holds nothing of this one's memory.
-    void restart() {
-        first(kind::load)->destroy();
+    /// As the title's "Roduza" does: the camp rebuilt from its files, with the force aboard. A new start of the game
+    /// holds nothing of this one's memory.
+    void restart(bool new_start = true) {
+        if (new_start) first(kind::load)->destroy();
         open_camp();
-        create(kind::load);
+        if (new_start) create(kind::load);
         load_force(game);
         thriverestore(game, 1);
         run();
@@ -50,25 +51,31 @@ TEST_F(Camp, ComesBackWithItsTotalsForceAndHint) {
     for (const BoardingRow& row : boarding_table) EXPECT_EQ(global.*row.count, ++aboard);
 }
 
-TEST_F(Camp, AgreesWithTheProgressWhereverASaveIsKilled) {
+TEST_F(Camp, AgreesWithTheProgressWhereverASaveIsKilledOrFails) {
     global.thrivecopcount = 1;
     progresssave(game);
     const auto while_aboard = files;
-    int unloaded = 0;
-    for (int step = 0; step < 12; ++step) {
-        files = while_aboard;
-        restart();
-        global.thrivecopcount = 0;
-        create(kind::cop, {900, 900});
-        host.memory.die_after(step);
-        progresssave(game);
+    for (const bool killed : {true, false}) {
+        int unloaded = 0;
+        for (int step = 0; step < 12; ++step) {
+            files = while_aboard;
+            restart();
+            global.thrivecopcount = 0;
+            create(kind::cop, {900, 900});
+            if (killed) {
+                host.memory.die_after(step);
+            } else {
+                host.memory.fail_once_after(step);
+            }
+            progresssave(game);
 
-        host.memory.recover();
-        restart();
-        EXPECT_EQ(count(kind::cop) + global.thrivecopcount, 1) << step;
-        unloaded += count(kind::cop);
+            host.memory.recover();
+            restart(killed);
+            EXPECT_EQ(count(kind::cop) + global.thrivecopcount, 1) << killed << step;
+            unloaded += count(kind::cop);
+        }
+        EXPECT_THAT(unloaded, testing::AllOf(testing::Gt(0), testing::Lt(12))) << killed;
     }
-    EXPECT_THAT(unloaded, testing::AllOf(testing::Gt(0), testing::Lt(12)));
 }
 
 TEST_F(Camp, IsNotSavedWhileItWaitsToBeRestored) {
@@ -182,6 +189,23 @@ TEST_F(Camp, TotalsThatAFailedWriteLeftOffTheFileAreNotUndoneByTheNextRoom) {
         run(60);
         EXPECT_EQ(decode_progress(files["S5.json"]).value()["Save5"], credits) << spent_again;
     }
+}
+
+TEST_F(Camp, AWriteRefusedForAFileThatCouldNotBeReadKeepsNoTotals) {
+    global.credits = 500;
+    progresssave(game);
+    const auto sound = files;
+    // Locked as the title reads it, so that it can be neither read nor moved aside, and the totals stay reset.
+    files["S5.json"] = "locked";
+    host.memory.die_after(0);
+    global.reset_for_title();
+    enter_bare(rm_camp16, {kind::Ini_file1});
+    progresssave(game);
+
+    host.memory.recover();
+    files = sound;
+    enter_bare(rm_camp, {kind::Ini_file1, kind::thrivesave});
+    EXPECT_EQ(global.credits, 500);
 }
 
 TEST_F(Camp, AwayFromItTheProgressIsSavedAloneAndOnlyOnRequest) {
