@@ -51,12 +51,15 @@ bool try_to_save(Game& game, std::span<const SceneFile> files, bool with_progres
     Save others;
     if (with_progress) {
         auto progress = progress_to_save(game);
-        if (!progress) return false;
+        if (!progress) {
+            note_progress_save(game, ProgressSave::refused, files.empty());
+            return false;
+        }
         others.push_back(std::move(*progress));
     }
     if (!std::ranges::all_of(files, [&](const SceneFile& file) { return may_replace(game, file); })) return false;
     const bool saved = save_scene(game, files, std::move(others));
-    if (with_progress) note_progress_write(game, saved, files.empty());
+    if (with_progress) note_progress_save(game, saved ? ProgressSave::stored : ProgressSave::failed, files.empty());
     return saved;
 }
 

@@ -16,7 +16,7 @@ public:
 
     /// The files that could be neither read nor moved aside.
     std::set<std::string> unrescued;
-    /// The progress file as the latest write of it failed to store it, until one succeeds: newer than the disk's.
+    /// The progress file as a failed save of it alone should have left it, until one of the progress succeeds.
     std::optional<std::string> unwritten_progress;
 };
 

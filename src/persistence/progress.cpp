@@ -22,14 +22,14 @@ std::optional<Progress> read_progress(Game& game) {
     return progress;
 }
 
-/// What the latest write of the progress failed to store, while none has stored it since.
+/// What a save of the progress alone should have stored, while none has stored the progress since.
 const std::string* unwritten_progress(const Game& game) {
     const auto* loader = game.world.first<Loader>(kind::load);
     return loader != nullptr && loader->unwritten_progress ? &*loader->unwritten_progress : nullptr;
 }
 
-/// The progress as the game last tried to store it. Totals that a failed write left newer than the disk's are not
-/// undone by the next room.
+/// The progress as the disk should hold it. Totals that a failed save left newer than the disk's are not undone by the
+/// next room.
 std::optional<Progress> latest_progress(Game& game) {
     if (const std::string* unwritten = unwritten_progress(game)) return decode_progress(*unwritten);
     return read_progress(game);
@@ -70,14 +70,16 @@ bool progress_is_saved(Game& game) {
     return unwritten_progress(game) == nullptr && SaveStore(game.host.files()).read(filename) == bytes_of(game.global);
 }
 
-void note_progress_write(Game& game, bool written, bool alone) {
+void note_progress_save(Game& game, ProgressSave outcome, bool alone) {
     auto* loader = game.world.first<Loader>(kind::load);
     if (loader == nullptr) return;
-    if (written) {
-        loader->unwritten_progress.reset();
-    } else if (alone) {
-        loader->unwritten_progress = bytes_of(game.global);
-    }
+    if (outcome == ProgressSave::stored) return loader->unwritten_progress.reset();
+    // The camp's save fails whole, which leaves the disk agreeing with itself.
+    if (!alone) return;
+    // A refused save's totals may be a reset that the unreadable file left standing. Only those that came from kept
+    // ones are newer than the disk's.
+    const bool newer = outcome == ProgressSave::failed || loader->unwritten_progress;
+    if (newer) loader->unwritten_progress = bytes_of(game.global);
 }
 
 }  // namespace qx

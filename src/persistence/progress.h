@@ -18,9 +18,9 @@ void load_force(Game& game);
 /// and could not be moved aside.
 std::optional<SaveFile> progress_to_save(Game& game);
 bool progress_is_saved(Game& game);
-/// After each write that offered the progress file to the disk, whether it stored it, and whether it was the progress
-/// alone. The camp is saved with its progress as one, so its failed save leaves the disk agreeing with itself; a failed
-/// one of the progress alone leaves the totals earned since newer than the file's.
-void note_progress_write(Game& game, bool written, bool alone);
+/// How a save that held the progress file ended, or one that would have but for a file that it must not replace.
+enum class ProgressSave { stored, failed, refused };
+/// Keeps in memory the totals that a save of the progress alone, away from the camp, could not store, until one does.
+void note_progress_save(Game& game, ProgressSave outcome, bool alone);
 
 }  // namespace qx

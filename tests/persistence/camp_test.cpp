@@ -191,6 +191,36 @@ TEST_F(Camp, TotalsThatAFailedWriteLeftOffTheFileAreNotUndoneByTheNextRoom) {
     }
 }
 
+TEST_F(Camp, TheForceAboardThatAFailedWriteLeftOffTheFileComesBackAtTheTitle) {
+    thrivesnapshot(game);
+    enter_bare(rm_camp16, {kind::Ini_file1});
+    global.thrivecopcount = 3;
+    host.memory.fail_once_after(0);
+    progresssave(game);
+
+    global.reset_for_title();
+    load_force(game);
+    EXPECT_EQ(global.thrivecopcount, 3);
+}
+
+TEST_F(Camp, AWriteRefusedForAFileThatCouldNotBeReadKeepsTheTotalsNewerThanTheDisk) {
+    global.credits = 10;
+    progresssave(game);
+    enter_bare(rm_camp16, {kind::Ini_file1});
+    global.credits = 100;
+    host.memory.fail_once_after(0);
+    progresssave(game);
+    enter_bare(rm_chooseroom, {kind::Ini_file1});
+    global.credits -= 50;
+    files["S5.json"] = "locked";
+    host.memory.die_after(0);
+    progresssave(game);
+
+    host.memory.recover();
+    enter_bare(rm_camptown, {kind::Ini_file1});
+    EXPECT_EQ(global.credits, 50);
+}
+
 TEST_F(Camp, AWriteRefusedForAFileThatCouldNotBeReadKeepsNoTotals) {
     global.credits = 500;
     progresssave(game);
