@@ -47,20 +47,23 @@ bool may_replace(Game& game, const SceneFile& file) {
     return !at_risk || rescue(game, file.name);
 }
 
-bool try_to_save(Game& game, std::span<const SceneFile> files, bool with_progress) {
+SaveOutcome save_or_refuse(Game& game, std::span<const SceneFile> files, bool with_progress) {
     Save others;
     if (with_progress) {
         auto progress = progress_to_save(game);
-        if (!progress) {
-            note_progress_save(game, ProgressSave::refused, files.empty());
-            return false;
-        }
+        if (!progress) return SaveOutcome::refused;
         others.push_back(std::move(*progress));
     }
-    if (!std::ranges::all_of(files, [&](const SceneFile& file) { return may_replace(game, file); })) return false;
-    const bool saved = save_scene(game, files, std::move(others));
-    if (with_progress) note_progress_save(game, saved ? ProgressSave::stored : ProgressSave::failed, files.empty());
-    return saved;
+    if (!std::ranges::all_of(files, [&](const SceneFile& file) { return may_replace(game, file); })) {
+        return SaveOutcome::refused;
+    }
+    return save_scene(game, files, std::move(others)) ? SaveOutcome::stored : SaveOutcome::failed;
+}
+
+bool try_to_save(Game& game, std::span<const SceneFile> files, bool with_progress) {
+    const SaveOutcome outcome = save_or_refuse(game, files, with_progress);
+    if (with_progress) note_progress_save(game, outcome, files.empty());
+    return outcome == SaveOutcome::stored;
 }
 
 void autosave(Game& game, std::span<const SceneFile> files, bool with_progress) {

@@ -18,6 +18,8 @@ public:
     std::set<std::string> unrescued;
     /// The progress file as a failed save of it alone should have left it, until one of the progress succeeds.
     std::optional<std::string> unwritten_progress;
+    /// Whether the camp's latest save failed, so that the disk holds the camp as it was before.
+    bool camp_unsaved = false;
 };
 
 }  // namespace qx

@@ -70,15 +70,18 @@ bool progress_is_saved(Game& game) {
     return unwritten_progress(game) == nullptr && SaveStore(game.host.files()).read(filename) == bytes_of(game.global);
 }
 
-void note_progress_save(Game& game, ProgressSave outcome, bool alone) {
+void note_progress_save(Game& game, SaveOutcome outcome, bool alone) {
     auto* loader = game.world.first<Loader>(kind::load);
     if (loader == nullptr) return;
-    if (outcome == ProgressSave::stored) return loader->unwritten_progress.reset();
-    // The camp's save fails whole, which leaves the disk agreeing with itself.
-    if (!alone) return;
+    const bool stored = outcome == SaveOutcome::stored;
+    if (stored) loader->unwritten_progress.reset();
+    // The camp's save fails whole, which leaves the disk agreeing with itself. Until one is stored, totals kept from
+    // a later save would count as aboard units that the camp on the disk still holds ashore.
+    if (!alone) loader->camp_unsaved = !stored;
+    if (stored || !alone || loader->camp_unsaved) return;
     // A refused save's totals may be a reset that the unreadable file left standing. Only those that came from kept
     // ones are newer than the disk's.
-    const bool newer = outcome == ProgressSave::failed || loader->unwritten_progress;
+    const bool newer = outcome == SaveOutcome::failed || loader->unwritten_progress;
     if (newer) loader->unwritten_progress = bytes_of(game.global);
 }
 

@@ -18,9 +18,9 @@ void load_force(Game& game);
 /// and could not be moved aside.
 std::optional<SaveFile> progress_to_save(Game& game);
 bool progress_is_saved(Game& game);
-/// How a save that held the progress file ended, or one that would have but for a file that it must not replace.
-enum class ProgressSave { stored, failed, refused };
+/// How a save ended: stored, failed on the disk, or refused for a file that it must not replace.
+enum class SaveOutcome { stored, failed, refused };
 /// Keeps in memory the totals that a save of the progress alone, away from the camp, could not store, until one does.
-void note_progress_save(Game& game, ProgressSave outcome, bool alone);
+void note_progress_save(Game& game, SaveOutcome outcome, bool alone);
 
 }  // namespace qx

@@ -188,7 +188,50 @@ TEST_F(Camp, TotalsThatAFailedWriteLeftOffTheFileAreNotUndoneByTheNextRoom) {
         EXPECT_EQ(global.credits, credits) << spent_again;
         run(60);
         EXPECT_EQ(decode_progress(files["S5.json"]).value()["Save5"], credits) << spent_again;
+        // Stored now, they give way to what the camp spends.
+        global.credits = 7;
+        progresssave(game);
+        enter_bare(rm_chooseroom, {kind::Ini_file1});
+        EXPECT_EQ(global.credits, 7) << spent_again;
     }
+}
+
+TEST_F(Camp, AfterAFailedSaveOfTheCampNoTotalsAreKeptThatWouldCountItsUnitsTwice) {
+    create(kind::cop, {900, 900});
+    thrivesnapshot(game);
+    // The cop boards, and the camp's save fails.
+    game.world.destroy_all(kind::cop);
+    run();
+    global.thrivecopcount = 1;
+    host.memory.fail_once_after(0);
+    thrivesnapshot(game);
+    // So does the map card's save of the progress alone.
+    enter_bare(rm_chooseroom, {kind::Ini_file1});
+    host.memory.fail_once_after(0);
+    progresssave(game);
+
+    restart(false);
+    EXPECT_EQ(count(kind::cop) + global.thrivecopcount, 1);
+}
+
+TEST_F(Camp, KeptTotalsDoNotExcuseAFileThatCouldNotBeReadFromBeingMovedAside) {
+    global.credits = 10;
+    progresssave(game);
+    const std::string sound = files["S5.json"];
+    enter_bare(rm_camp16, {kind::Ini_file1});
+    global.credits = 100;
+    host.memory.fail_once_after(0);
+    progresssave(game);
+    files["S5.json"] = "locked";
+    host.memory.die_after(0);
+    progresssave(game);
+
+    // Unlocked, it reads well again, but the game went on without it.
+    host.memory.recover();
+    files["S5.json"] = sound;
+    load_force(game);
+    progresssave(game);
+    EXPECT_EQ(files["S5.json.damaged"], sound);
 }
 
 TEST_F(Camp, TheForceAboardThatAFailedWriteLeftOffTheFileComesBackAtTheTitle) {
