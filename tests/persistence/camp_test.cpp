@@ -214,6 +214,28 @@ TEST_F(Camp, AfterAFailedSaveOfTheCampNoTotalsAreKeptThatWouldCountItsUnitsTwice
     EXPECT_EQ(count(kind::cop) + global.thrivecopcount, 1);
 }
 
+TEST_F(Camp, KeptTotalsOutliveAFailedSaveOfTheCampAndAreKeptAgainOnceItIsStored) {
+    thrivesnapshot(game);
+    enter_bare(rm_camp16, {kind::Ini_file1});
+    global.thrivecopcount = 3;
+    host.memory.fail_once_after(0);
+    progresssave(game);
+    enter_bare(rm_camp, {kind::Ini_file1, kind::thrivesave});
+    host.memory.fail_once_after(0);
+    thrivesnapshot(game);
+    global.reset_for_title();
+    load_force(game);
+    EXPECT_EQ(global.thrivecopcount, 3);
+
+    thrivesnapshot(game);
+    enter_bare(rm_chooseroom, {kind::Ini_file1});
+    global.credits = 40;
+    host.memory.fail_once_after(0);
+    progresssave(game);
+    enter_bare(rm_camp16, {kind::Ini_file1});
+    EXPECT_EQ(global.credits, 40);
+}
+
 TEST_F(Camp, KeptTotalsDoNotExcuseAFileThatCouldNotBeReadFromBeingMovedAside) {
     global.credits = 10;
     progresssave(game);
