@@ -30,6 +30,16 @@ protected:
         thriverestore(game, 1);
         run();
     }
+
+    /// 10 credits on the disk, and 100 in memory that the mission map's save, of the progress alone, failed to store.
+    void earn_unsaved_on_a_mission() {
+        global.credits = 10;
+        progresssave(game);
+        enter_bare(rm_camp16, {kind::Ini_file1});
+        global.credits = 100;
+        host.memory.fail_once_after(0);
+        progresssave(game);
+    }
 };
 
 TEST_F(Camp, ComesBackWithItsTotalsForceAndHint) {
@@ -171,12 +181,7 @@ TEST_F(Camp, AFullDiskIsReportedOnceThoughAPauseSavesEveryFrame) {
 
 TEST_F(Camp, TotalsThatAFailedWriteLeftOffTheFileAreNotUndoneByTheNextRoom) {
     for (const bool spent_again : {false, true}) {
-        global.credits = 10;
-        progresssave(game);
-        enter_bare(rm_camp16, {kind::Ini_file1});
-        global.credits = 100;
-        host.memory.fail_once_after(0);
-        progresssave(game);
+        earn_unsaved_on_a_mission();
         // Back to what the file holds, which a write must still store.
         if (spent_again) {
             global.credits = 10;
@@ -214,7 +219,7 @@ TEST_F(Camp, AfterAFailedSaveOfTheCampNoTotalsAreKeptThatWouldCountItsUnitsTwice
     EXPECT_EQ(count(kind::cop) + global.thrivecopcount, 1);
 }
 
-TEST_F(Camp, KeptTotalsOutliveAFailedSaveOfTheCampAndAreKeptAgainOnceItIsStored) {
+TEST_F(Camp, TheForceKeptAboardOutlivesAFailedSaveOfTheCampAndTotalsAreKeptAgainOnceItIsStored) {
     thrivesnapshot(game);
     enter_bare(rm_camp16, {kind::Ini_file1});
     global.thrivecopcount = 3;
@@ -237,13 +242,8 @@ TEST_F(Camp, KeptTotalsOutliveAFailedSaveOfTheCampAndAreKeptAgainOnceItIsStored)
 }
 
 TEST_F(Camp, KeptTotalsDoNotExcuseAFileThatCouldNotBeReadFromBeingMovedAside) {
-    global.credits = 10;
-    progresssave(game);
+    earn_unsaved_on_a_mission();
     const std::string sound = files["S5.json"];
-    enter_bare(rm_camp16, {kind::Ini_file1});
-    global.credits = 100;
-    host.memory.fail_once_after(0);
-    progresssave(game);
     files["S5.json"] = "locked";
     host.memory.die_after(0);
     progresssave(game);
@@ -256,25 +256,8 @@ TEST_F(Camp, KeptTotalsDoNotExcuseAFileThatCouldNotBeReadFromBeingMovedAside) {
     EXPECT_EQ(files["S5.json.damaged"], sound);
 }
 
-TEST_F(Camp, TheForceAboardThatAFailedWriteLeftOffTheFileComesBackAtTheTitle) {
-    thrivesnapshot(game);
-    enter_bare(rm_camp16, {kind::Ini_file1});
-    global.thrivecopcount = 3;
-    host.memory.fail_once_after(0);
-    progresssave(game);
-
-    global.reset_for_title();
-    load_force(game);
-    EXPECT_EQ(global.thrivecopcount, 3);
-}
-
 TEST_F(Camp, AWriteRefusedForAFileThatCouldNotBeReadKeepsTheTotalsNewerThanTheDisk) {
-    global.credits = 10;
-    progresssave(game);
-    enter_bare(rm_camp16, {kind::Ini_file1});
-    global.credits = 100;
-    host.memory.fail_once_after(0);
-    progresssave(game);
+    earn_unsaved_on_a_mission();
     enter_bare(rm_chooseroom, {kind::Ini_file1});
     global.credits -= 50;
     files["S5.json"] = "locked";
