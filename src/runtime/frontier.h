@@ -46,7 +46,9 @@ public:
 
     bool empty() const { return size_ == 0; }
 
-    void add(const Candidate& newcomer) {
+    /// Kept in the caller's loop, as filing a candidate takes hardly more than a call would: a search files one or two
+    /// in each expansion.
+    [[gnu::always_inline]] void add(const Candidate& newcomer) {
         const auto number =
             static_cast<std::size_t>(std::max(0, static_cast<int>((newcomer.estimate - floor_) * per_unit)));
         if (number >= used_) use_bands(number + 1);

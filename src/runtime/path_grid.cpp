@@ -273,7 +273,8 @@ inline bool PathGrid::off_every_shortest_way(Cell cell, double cost) const {
     return bound_ != nullptr && cost + bound_->shortest_way(cell, goal_from_landmark_, goal_side_) > longest_way_;
 }
 
-inline void PathGrid::expand(const Candidate& candidate, Place goal) {
+/// Kept in the search's loop, where a call for each expansion would save and restore all that the loop keeps at hand.
+[[gnu::always_inline]] inline void PathGrid::expand(const Candidate& candidate, Place goal) {
     const Place here = candidate.place;
     const Step goalward{sign(goal.x - here.x), sign(goal.y - here.y)};
     Runs jumps = nodes_[here.cell].runs;
