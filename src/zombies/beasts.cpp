@@ -53,8 +53,6 @@ private:
         if (stroll_if_ready()) animate(0.5);
     }
 
-    bool eager() const { return attackhumans && !global().pause; }
-
     void run_at(Kind prey, double pace) {
         face_nearest(prey);
         attackhumans = false;

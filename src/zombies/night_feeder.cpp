@@ -58,6 +58,9 @@ protected:
     bool prowling() const { return walks_freely() && !lunge; }
 
 private:
+    // Its leap reads the line of sight in every frame, so it looks at every tick, ready or not.
+    void watch_for_markers() override { pursue_marker(look_for(kind::attackhumansshadow)); }
+
     void wander_tick() override {
         if (waittojump > 0) stroll_if_ready();
     }

@@ -47,7 +47,7 @@ void Zombie::chase_tick() {
     arm(chase, halved_when_slow(30));
     announce_once();
     absorb_medic_aura();
-    pursue_marker(look_for(kind::attackhumansshadow));
+    watch_for_markers();
     finish_chase();
 }
 
@@ -59,6 +59,10 @@ void Zombie::announce_once() {
 
 void Zombie::absorb_medic_aura() {
     if (zombie_health < 500 && within(kind::zombiemedic, 30)) zombie_health += random().real(1, 5);
+}
+
+void Zombie::watch_for_markers() {
+    if (eager()) pursue_marker(look_for(kind::attackhumansshadow));
 }
 
 const Instance* Zombie::look_for(Kind group) {

@@ -27,6 +27,9 @@ protected:
 
     // Steps of the chase
     void absorb_medic_aura();
+    /// Turns towards the nearest marker if it is ready to and no wall hides that. It looks only when ready, as a plain
+    /// zombie has no other use for what it sees.
+    virtual void watch_for_markers();
     /// Notes whether a wall hides the nearest of `group`, and gives that one.
     const Instance* look_for(Kind group);
     void pursue_marker(const Instance* nearest_marker);
@@ -35,6 +38,8 @@ protected:
     void wear_against_shield();
 
     // Other steps
+    /// Ready for a new heading, and free to take it.
+    bool eager() const { return attackhumans && !global().pause; }
     /// Whether it took a new heading.
     bool stroll_if_ready();
     void stroll();
