@@ -61,6 +61,20 @@ struct RangeSearch : GapSearch {
 
 }  // namespace
 
+inline const SpatialIndex* Census::index_for(Kind group) const {
+    const Group& entry = groups_[index_of(group)];
+    if (entry.members.size() <= few) return nullptr;
+    if (!entry.index || entry.index->outgrown(entry.members.size())) make_index(entry);
+    return entry.index.get();
+}
+
+inline const LineGrid* Census::lines_for(Kind group) const {
+    const Group& entry = groups_[index_of(group)];
+    if (entry.members.size() <= few) return nullptr;
+    if (!entry.lines) make_lines(group);
+    return entry.lines.get();
+}
+
 Census::Census(const KindTree& kinds) : kinds_(kinds), groups_(kinds.size()), copies_(kinds.size()) {}
 
 Census::~Census() = default;
@@ -153,25 +167,16 @@ void Census::gather(Kind group, const Box& area, std::vector<Instance*>& inside)
     }
 }
 
-const SpatialIndex* Census::index_for(Kind group) const {
-    const Group& entry = groups_[index_of(group)];
-    if (entry.members.size() <= few) return nullptr;
-    if (!entry.index || entry.index->outgrown(entry.members.size())) {
-        entry.index = std::make_unique<SpatialIndex>(quadrants_, entry.members.size());
-        for (Instance& member : entry.members.walk()) entry.index->insert(member, member.quadrant_, reach_of(member));
-    }
-    return entry.index.get();
+void Census::make_index(const Group& entry) const {
+    entry.index = std::make_unique<SpatialIndex>(quadrants_, entry.members.size());
+    for (Instance& member : entry.members.walk()) entry.index->insert(member, member.quadrant_, reach_of(member));
 }
 
-const LineGrid* Census::lines_for(Kind group) const {
+void Census::make_lines(Kind group) const {
     const Group& entry = groups_[index_of(group)];
-    if (entry.members.size() <= few) return nullptr;
-    if (!entry.lines) {
-        entry.lines = std::make_unique<LineGrid>(quadrants_);
-        for (Instance& member : entry.members.walk()) entry.lines->add(member);
-        mark_copies(group, in_line_grid);
-    }
-    return entry.lines.get();
+    entry.lines = std::make_unique<LineGrid>(quadrants_);
+    for (Instance& member : entry.members.walk()) entry.lines->add(member);
+    mark_copies(group, in_line_grid);
 }
 
 std::optional<bool> Census::sighted_within(const Group& group, const SpatialIndex& index, const Box& box,

@@ -90,8 +90,12 @@ private:
     void pack(Kind group) const;
     /// Marks every kind that counts as `group` as held by the copy.
     void mark_copies(Kind group, Copy copy) const;
+    /// A class's index, made anew once the class has outgrown it; none for a class of a few.
     const SpatialIndex* index_for(Kind group) const;
     const LineGrid* lines_for(Kind group) const;
+    /// Kept apart from the two above, which every search asks and which mostly answer at once.
+    void make_index(const Group& entry) const;
+    void make_lines(Kind group) const;
     /// Whether a member's box lies within the range of `box`, where the last nearest search by `skip` tells.
     std::optional<bool> sighted_within(const Group& group, const SpatialIndex& index, const Box& box,
                                        double squared_range, const Instance* skip) const;
