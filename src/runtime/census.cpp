@@ -25,6 +25,7 @@ constexpr double found = -1;
 
 struct NearestSearch {
     static constexpr bool by_position = true;
+    static constexpr bool ranged = false;
     Vec2 point;
     const Instance* skip;
     double best = infinity;
@@ -43,6 +44,7 @@ struct NearestSearch {
 
 struct GapSearch {
     static constexpr bool by_position = false;
+    static constexpr bool ranged = false;
     Box box;
     const Instance* skip;
     double best = infinity;
@@ -54,6 +56,8 @@ struct GapSearch {
 
 /// Its `best` starts as the squared range, and a find sets it to `found`.
 struct RangeSearch : GapSearch {
+    static constexpr bool ranged = true;
+
     void consider(const Instance& member, Vec2 /*position*/) {
         if (&member != skip && squared_gap(member.bounds(), box) <= best) best = found;
     }
@@ -124,6 +128,11 @@ bool Census::any_within(Kind group, const Box& box, double squared_range, const 
         const std::optional<bool> sighted = sighted_within(groups_[index_of(group)], *index, box, squared_range, skip);
         if (sighted) return *sighted;
     }
+    return search_within(group, index, box, squared_range, skip);
+}
+
+bool Census::search_within(Kind group, const SpatialIndex* index, const Box& box, double squared_range,
+                           const Instance* skip) const {
     RangeSearch search{{box, skip, squared_range}};
     if (index != nullptr && squared_range <= short_range * short_range) {
         constexpr double rounding = 1e-6;
@@ -179,8 +188,8 @@ void Census::make_lines(Kind group) const {
     mark_copies(group, in_line_grid);
 }
 
-std::optional<bool> Census::sighted_within(const Group& group, const SpatialIndex& index, const Box& box,
-                                           double squared_range, const Instance* skip) const {
+inline std::optional<bool> Census::sighted_within(const Group& group, const SpatialIndex& index, const Box& box,
+                                                  double squared_range, const Instance* skip) const {
     const Sighting& last = group.sighting;
     if (last.stamp != changes_ || last.skip != skip) return std::nullopt;
     if (last.nearest == nullptr) return false;

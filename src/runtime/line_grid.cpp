@@ -46,10 +46,6 @@ std::uint32_t& LineGrid::chain_at(int column, int row) {
     return chains_[static_cast<std::size_t>(row) * quadrants_.level(level_).columns + column];
 }
 
-std::uint32_t LineGrid::chain_at(int column, int row) const {
-    return chains_[static_cast<std::size_t>(row) * quadrants_.level(level_).columns + column];
-}
-
 void LineGrid::list(Instance& member, const Box& bounds, Span span) {
     for (int row = span.first.row; row <= span.last.row; ++row) {
         for (int column = span.first.column; column <= span.last.column; ++column) {

@@ -45,7 +45,9 @@ private:
 
     Span span_of(const Box& box) const;
     std::uint32_t& chain_at(int column, int row);
-    std::uint32_t chain_at(int column, int row) const;
+    std::uint32_t chain_at(int column, int row) const {
+        return chains_[static_cast<std::size_t>(row) * quadrants_.level(level_).columns + column];
+    }
     void list(Instance& member, const Box& bounds, Span span);
     void unlist(const Instance& member, Span span);
     template <class Visit>

@@ -46,7 +46,7 @@ public:
 
     /// Shows `search.consider` every member, and its position, whose squared gap to `search.box` may be `search.best`
     /// or less, the promising ones first. The gap is that of the member's box or, for a search `by_position`, of its
-    /// position. A search ends once its `best` is negative.
+    /// position. A `ranged` search keeps its `best`, the squared range, until a find ends it by making it negative.
     template <class Search>
     void run(Search& search) const {
         // Whoever stands beyond the room is filed at its edge, so gaps are judged from no farther out than that.
@@ -97,6 +97,12 @@ private:
     bool any_at(std::size_t number, Visit visit) const;
     template <class Visit>
     bool any_in_row(Quadrant first, int last_column, Visit visit) const;
+
+    /// Whether the search has found what it looked for; one that is not `ranged` never ends before it has looked.
+    template <class Search>
+    static bool ended(const Search& search) {
+        return Search::ranged && search.best < 0;
+    }
 
     /// How many rings of quadrants around the asker's own a search looks in before it walks the whole tree.
     static constexpr int near_rings = 2;
@@ -195,7 +201,7 @@ bool SpatialIndex::search_near(const Box& from, Search& search) const {
             const bool whole = ring == first_ring || row == top || row == bottom;
             search_near_in_row(row, whole ? first.column : left, last.column, whole ? 1 : right - left, wide, search);
         }
-        if (search.best < 0) return true;
+        if (ended(search)) return true;
         // Whoever stands outside these quadrants is at least as far off as their edges, less the reach of his box.
         const Box near{quadrants_.area_of(first).left, quadrants_.area_of(first).top, quadrants_.area_of(last).right,
                        quadrants_.area_of(last).bottom};
@@ -231,7 +237,7 @@ void SpatialIndex::search_near_in_row(int row, int first, int last, int stride, 
 template <class Search>
 void SpatialIndex::consider_near(std::size_t number, Search& search) const {
     if (packed()) return consider_packed(number, number + 1, search);
-    for (std::uint32_t link = near_chains_[number]; link != 0 && search.best >= 0; link = links_[link].next) {
+    for (std::uint32_t link = near_chains_[number]; link != 0 && !ended(search); link = links_[link].next) {
         search.consider(*links_[link].member, links_[link].member->position());
     }
 }
@@ -240,7 +246,7 @@ template <class Search>
 [[gnu::always_inline]] inline void SpatialIndex::consider_packed(std::size_t first, std::size_t end,
                                                                  Search& search) const {
     const Packed* const stop = packed_.data() + packed_starts_[end];
-    for (const Packed* place = packed_.data() + packed_starts_[first]; place != stop && search.best >= 0; ++place) {
+    for (const Packed* place = packed_.data() + packed_starts_[first]; place != stop && !ended(search); ++place) {
         search.consider(*place->member, place->position);
     }
 }
@@ -251,7 +257,7 @@ void SpatialIndex::descend(Quadrant quadrant, const Box& from, Vec2 least_gap, S
     const std::size_t number = quadrants_.number_of(quadrant);
     any_at(number, [&](Instance& member) {
         search.consider(member, member.position());
-        return search.best < 0;
+        return ended(search);
     });
     if (quadrant.level == 0) return;
 
