@@ -49,11 +49,14 @@ public:
     /// position. A `ranged` search keeps its `best`, the squared range, until a find ends it by making it negative.
     template <class Search>
     void run(Search& search) const {
-        // Whoever stands beyond the room is filed at its edge, so gaps are judged from no farther out than that.
+        // Whoever stands beyond the room is filed at its edge, so gaps are judged from no farther out than that, and
+        // the quadrants along the edge, which take in what lies beyond, are as near as their nominal areas.
         const Quadrants::Level& cut = quadrants_.level(0);
         Box from = search.box;
         from.left = std::min(from.left, cut.columns * cut.side);
         from.top = std::min(from.top, cut.rows * cut.side);
+        from.right = std::max(from.right, 0.0);
+        from.bottom = std::max(from.bottom, 0.0);
         if (!search_near(from, search)) descend(quadrants_.root(), from, {}, search);
     }
 
@@ -214,13 +217,14 @@ bool SpatialIndex::search_near(const Box& from, Search& search) const {
 }
 
 /// A quadrant's gap is that of its columns and that of its row, reckoned as `squared_gap` does, so a row too far off is
-/// passed over whole.
+/// passed over whole. `wide` reaches into the room from no farther out than its edges (see `run`), so the quadrants'
+/// nominal edges give the gaps that their whole areas would.
 template <class Search>
 void SpatialIndex::search_near_in_row(int row, int first, int last, int stride, const Box& wide, Search& search) const {
-    const Box row_area = quadrants_.area_of(Quadrant::make(near_level_, 0, row));
-    const double down = std::max(std::max(row_area.top - wide.bottom, wide.top - row_area.bottom), 0.0);
+    const Quadrants::Level& cut = quadrants_.level(near_level_);
+    const double down = std::max({row * cut.side - wide.bottom, wide.top - (row + 1) * cut.side, 0.0});
     if (down * down > search.best) return;
-    const std::size_t row_start = static_cast<std::size_t>(row) * quadrants_.level(near_level_).columns;
+    const std::size_t row_start = static_cast<std::size_t>(row) * cut.columns;
     // A packed row's quadrants lie side by side, so a search by position reads a run of them at once, with no gap
     // worked out for each.
     if (Search::by_position && packed() && stride == 1) {
@@ -228,8 +232,7 @@ void SpatialIndex::search_near_in_row(int row, int first, int last, int stride, 
     }
     for (int column = first; column <= last; column += stride) {
         if (column < 0 || near_chains_[row_start + column] == 0) continue;
-        const Box area = quadrants_.area_of(Quadrant::make(near_level_, column, row));
-        const double across = std::max(std::max(area.left - wide.right, wide.left - area.right), 0.0);
+        const double across = std::max({column * cut.side - wide.right, wide.left - (column + 1) * cut.side, 0.0});
         if (across * across + down * down <= search.best) consider_near(row_start + column, search);
     }
 }
