@@ -58,7 +58,8 @@ protected:
     bool prowling() const { return walks_freely() && !lunge; }
 
 private:
-    // Its leap reads the line of sight in every frame, so it looks at every tick, ready or not.
+    // It judges in every frame whether its prey is a leap away, which takes the line of sight, so it looks at every
+    // tick, ready or not.
     void watch_for_markers() override { pursue_marker(look_for(kind::attackhumansshadow)); }
 
     void wander_tick() override {

@@ -59,6 +59,7 @@ protected:
     const ZombieTraits& traits_;
     bool outside = false;       ///< of the view, when it last looked
     bool attackhumans = false;  ///< it is ready for a new heading
+    /// As of its last look for a marker. A plain zombie looks only when it is ready for a new heading.
     bool lineofsight = false;
     bool engage = false;  ///< a wall hides its prey; neither flag is set until it has had one
     bool lunge = false;
