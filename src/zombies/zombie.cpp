@@ -74,7 +74,7 @@ const Instance* Zombie::look_for(Kind group) {
 }
 
 void Zombie::pursue_marker(const Instance* nearest_marker) {
-    if (global().pause || !attackhumans || !lineofsight || nearest_marker == nullptr) return;
+    if (!eager() || !lineofsight || nearest_marker == nullptr) return;
     end_path();
     if (!nearer_than(kind::attackhumansshadow, global().aggrorange)) return;
     face(nearest_marker->position());
