@@ -21,9 +21,9 @@ void prepare(Town& town, Populate populate, int units, double zoom) {
     town.run(warm_up_frames);
 }
 
-void measure_frames(benchmark::State& state, Town& town) {
+void measure_frames(benchmark::State& state, Town& town, int frames = measured_frames) {
     FrameTimes times;
-    while (state.KeepRunning()) times = town.run(measured_frames);
+    while (state.KeepRunning()) times = town.run(frames);
     state.counters = {{"mean", times.mean}, {"p99", times.p99}, {"worst", times.worst}};
     state.SetLabel(fmt::format("{} units left, {} kills, state {}", town.units(), town.game.global.zombieskilled + 1,
                                town.fingerprint()));
@@ -33,6 +33,18 @@ void scene(benchmark::State& state, Populate populate, int units, double zoom) {
     Town town;
     prepare(town, populate, units, zoom);
     measure_frames(state, town);
+}
+
+/// A crowd that moves in every frame, with nobody in the way, once its first timers are past.
+void in_the_open(benchmark::State& state, int units) {
+    constexpr Vec2 corner{500, 500};
+    constexpr int frames_to_settle = 70;
+    constexpr int frames = 300;
+    Town town;
+    open_crowd(town, units);
+    town.look(corner, default_zoom);
+    town.run(frames_to_settle);
+    measure_frames(state, town, frames);
 }
 
 /// The peak is the whole process's, so this must run before all else.
@@ -104,6 +116,7 @@ void add_frame_measures() {
         add(fmt::format("growth/zoom:{}", zoom), growth, zoom);
         add(fmt::format("blood/100000/zoom:{}", zoom), blood_at_rest, zoom);
     }
+    for (const int units : {5'000, 20'000}) add(fmt::format("open/{}", units), in_the_open, units);
     add("order/reachable", order, false);
     add("order/walled_in", order, true);
 }

@@ -18,6 +18,12 @@ void outbreak(Town& town, int units) {
     town.scatter({kind::civilian, kind::zombie}, units, whole_town);
 }
 
+void open_crowd(Town& town, int units) {
+    constexpr double margin = 50;
+    town.game.enter(rm_arena);
+    town.scatter({kind::zombie, kind::civilian}, units, town.game.world.area().grown(-margin));
+}
+
 void horde(Town& town, int units) {
     town.scatter({kind::zombie}, units, whole_town);
 }

@@ -18,4 +18,7 @@ void apart(Town& town, int units);
 /// An outbreak packed into the town centre, and a nuclear blast in the middle of it.
 void nuke(Town& town, int units);
 
+/// Leaves the town for the empty arena, where nothing stands in anyone's way, and fills it with an outbreak.
+void open_crowd(Town& town, int units);
+
 }  // namespace qx::bench
