@@ -16,9 +16,16 @@ constexpr int few = 16;
 /// Up to this range, scanning the quadrants around is quicker than walking down to them.
 constexpr double short_range = 24;
 
-/// A class searched this many times while the room stays as it is is likely to be searched many more times before
-/// it changes, so its index is packed.
-constexpr int searches_to_pack = 32;
+/// Packing reads every member of a class once, and a nearest search reads about eight of them, so a class is packed
+/// once the searches since the room last changed have read about as many as packing will: a crowd that moves in
+/// every frame is then seldom packed only to be unpacked by the next step. A small class waits for this many, as it
+/// is likely to be searched many more times before it changes.
+constexpr int fewest_searches_to_pack = 32;
+constexpr int members_read_by_a_search = 8;
+
+int searches_to_pack(std::size_t members) {
+    return std::max(fewest_searches_to_pack, static_cast<int>(members) / members_read_by_a_search);
+}
 
 /// A score that nothing can reach, with which a search ends itself.
 constexpr double found = -1;
@@ -93,13 +100,14 @@ Instance* Census::nearest(Kind group, Vec2 point, const Instance* skip) const {
     const Group& entry = groups_[index_of(group)];
     Sighting& last = entry.sighting;
     if (last.stamp == changes_ && last.point == point && last.skip == skip) return last.nearest;
-    // Counted to one past the mark, so that the index is packed once, as the count reaches it.
-    entry.searches_unchanged =
-        last.stamp == changes_ ? std::min(entry.searches_unchanged + 1, searches_to_pack + 1) : 1;
+    // Counted to one past the mark, so that the index is packed once, as the count reaches it. Any change of
+    // membership changes the room, so the mark holds while the count climbs.
+    const int mark = searches_to_pack(entry.members.size());
+    entry.searches_unchanged = last.stamp == changes_ ? std::min(entry.searches_unchanged + 1, mark + 1) : 1;
     NearestSearch search{point, skip};
     run(group, search);
     last = {changes_, point, skip, search.nearest, search.best};
-    if (entry.searches_unchanged == searches_to_pack) pack(group);
+    if (entry.searches_unchanged == mark) pack(group);
     return search.nearest;
 }
 
