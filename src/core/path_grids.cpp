@@ -5,7 +5,7 @@
 #include "core/topics.h"
 #include "model/actor.h"
 #include "runtime/catalog.h"
-#include "runtime/path_grid.h"
+#include "runtime/paths/path_grid.h"
 
 namespace qx {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "runtime/canvas.h"
 #include "runtime/numbers.h"
-#include "runtime/path_grid.h"
+#include "runtime/paths/path_grid.h"
 #include "runtime/world.h"
 
 namespace qx {

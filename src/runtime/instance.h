@@ -10,8 +10,8 @@
 #include "runtime/geometry.h"
 #include "runtime/keys.h"
 #include "runtime/kinds.h"
+#include "runtime/paths/route.h"
 #include "runtime/quadrants.h"
-#include "runtime/route.h"
 #include "runtime/shape.h"
 
 namespace qx {

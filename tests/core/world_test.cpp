@@ -5,7 +5,7 @@
 #include "model/soundtrack.h"
 #include "model/sprites.h"
 #include "runtime/draw_list.h"
-#include "runtime/path_grid.h"
+#include "runtime/paths/path_grid.h"
 
 namespace qx {
 namespace {

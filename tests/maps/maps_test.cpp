@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/path_grid.h"
+#include "runtime/paths/path_grid.h"
 #include "runtime/room_plan.h"
 #include "support/scene.h"
 

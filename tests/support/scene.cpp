@@ -5,7 +5,7 @@
 
 #include "app/catalogue.h"
 #include "gui/gui_button.h"
-#include "runtime/path_grid.h"
+#include "runtime/paths/path_grid.h"
 #include "runtime/room_plan.h"
 
 namespace qx {

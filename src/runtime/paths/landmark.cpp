@@ -1,4 +1,4 @@
-#include "runtime/landmark.h"
+#include "runtime/paths/landmark.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "runtime/geometry.h"
-#include "runtime/linked_sets.h"
+#include "runtime/paths/linked_sets.h"
 
 namespace qx {
 

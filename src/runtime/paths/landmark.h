@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "runtime/huge_pages.h"
+#include "runtime/paths/huge_pages.h"
 
 namespace qx {
 

@@ -1,4 +1,4 @@
-#include "runtime/grid_survey.h"
+#include "runtime/paths/grid_survey.h"
 
 #include <algorithm>
 #include <functional>

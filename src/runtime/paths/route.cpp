@@ -1,4 +1,4 @@
-#include "runtime/route.h"
+#include "runtime/paths/route.h"
 
 #include <algorithm>
 #include <utility>

@@ -7,8 +7,8 @@
 #include <optional>
 #include <queue>
 
-#include "runtime/grid_survey.h"
-#include "runtime/landmark.h"
+#include "runtime/paths/grid_survey.h"
+#include "runtime/paths/landmark.h"
 #include "runtime/random.h"
 
 // A landmark's distances and the bounds it sets, against plain searches.

@@ -1,8 +1,8 @@
-#include "runtime/grid_regions.h"
+#include "runtime/paths/grid_regions.h"
 
 #include <algorithm>
 
-#include "runtime/linked_sets.h"
+#include "runtime/paths/linked_sets.h"
 
 namespace qx {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runtime/geometry.h"
-#include "runtime/grid_regions.h"
+#include "runtime/paths/grid_regions.h"
 
 namespace qx {
 

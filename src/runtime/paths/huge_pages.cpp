@@ -1,4 +1,4 @@
-#include "runtime/huge_pages.h"
+#include "runtime/paths/huge_pages.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "runtime/path_grid.h"
+#include "runtime/paths/path_grid.h"
 
 #include <algorithm>
 #include <bit>

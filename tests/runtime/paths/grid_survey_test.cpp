@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "runtime/grid_survey.h"
-#include "runtime/path_grid.h"
+#include "runtime/paths/grid_survey.h"
+#include "runtime/paths/path_grid.h"
 #include "runtime/random.h"
 
 // Surveys kept up to date through many changes, against surveys of the whole grid as it stands.

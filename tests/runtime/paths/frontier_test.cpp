@@ -1,4 +1,4 @@
-#include "runtime/frontier.h"
+#include "runtime/paths/frontier.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include <span>
 #include <vector>
 
-#include "runtime/frontier.h"
 #include "runtime/geometry.h"
-#include "runtime/grid_survey.h"
-#include "runtime/huge_pages.h"
-#include "runtime/landmark.h"
-#include "runtime/route.h"
+#include "runtime/paths/frontier.h"
+#include "runtime/paths/grid_survey.h"
+#include "runtime/paths/huge_pages.h"
+#include "runtime/paths/landmark.h"
+#include "runtime/paths/route.h"
 
 namespace qx {
 
