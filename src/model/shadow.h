@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/instance.h"
 
 namespace qx {

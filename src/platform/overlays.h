@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/stand_in_ads.h"
-#include "runtime/draw_list.h"
+#include "runtime/drawing/draw_list.h"
 #include "runtime/keys.h"
 
 namespace qx {

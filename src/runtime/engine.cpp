@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "runtime/canvas.h"
 #include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/ground.h"
 #include "runtime/room_plan.h"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "runtime/audio.h"
-#include "runtime/camera.h"
+#include "runtime/drawing/camera.h"
+#include "runtime/drawing/particles.h"
 #include "runtime/host.h"
 #include "runtime/input.h"
-#include "runtime/particles.h"
 #include "runtime/random.h"
 #include "runtime/world.h"
 

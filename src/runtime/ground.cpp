@@ -1,6 +1,6 @@
 #include "runtime/ground.h"
 
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 namespace {

@@ -1,6 +1,6 @@
 #include "runtime/ground_shapes.h"
 
-#include "runtime/tile_cutter.h"
+#include "runtime/drawing/tile_cutter.h"
 
 namespace qx {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/draw_styles.h"
+#include "runtime/drawing/draw_styles.h"
 
 // The shapes that ground is painted with, and the triangles that show them.
 namespace qx {

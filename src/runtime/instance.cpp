@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 #include "runtime/paths/path_grid.h"
 #include "runtime/world.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/colour.h"
+#include "runtime/drawing/colour.h"
 #include "runtime/geometry.h"
 
 namespace qx {

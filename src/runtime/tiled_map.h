@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/colour.h"
+#include "runtime/drawing/colour.h"
 #include "runtime/geometry.h"
 
 // A map in Tiled's JSON format, with the format's quirks smoothed away. It knows nothing of what a room makes of it.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "runtime/canvas.h"
 #include "runtime/catalog.h"
 #include "runtime/contact_finder.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/spawn_codes.h"
-#include "runtime/draw_list.h"
+#include "runtime/drawing/draw_list.h"
 #include "runtime/room_plan.h"
 #include "support/menu_scene.h"
 

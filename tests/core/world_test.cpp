@@ -4,7 +4,7 @@
 #include "core/core_scene.h"
 #include "model/soundtrack.h"
 #include "model/sprites.h"
-#include "runtime/draw_list.h"
+#include "runtime/drawing/draw_list.h"
 #include "runtime/paths/path_grid.h"
 
 namespace qx {

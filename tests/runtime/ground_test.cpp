@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "runtime/canvas.h"
-#include "runtime/draw_list.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/drawing/draw_list.h"
 
 namespace qx {
 namespace {

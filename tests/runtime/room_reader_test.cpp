@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "runtime/canvas.h"
-#include "runtime/draw_list.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/drawing/draw_list.h"
 #include "runtime/ground.h"
 
 namespace qx {

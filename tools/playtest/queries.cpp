@@ -3,7 +3,7 @@
 #include "playtest/commands.h"
 #include "playtest/targets.h"
 #include "runtime/catalog.h"
-#include "runtime/text_layout.h"
+#include "runtime/drawing/text_layout.h"
 
 namespace qx::playtest {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/overlays.h"
-#include "runtime/camera.h"
+#include "runtime/drawing/camera.h"
 #include "runtime/input.h"
 
 namespace qx::sdl {

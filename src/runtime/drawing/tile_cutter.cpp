@@ -1,4 +1,4 @@
-#include "runtime/tile_cutter.h"
+#include "runtime/drawing/tile_cutter.h"
 
 namespace qx {
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "runtime/draw_list.h"
+#include "runtime/drawing/draw_list.h"
+#include "runtime/drawing/particles.h"
 #include "runtime/numbers.h"
-#include "runtime/particles.h"
 #include "runtime/random.h"
 
 namespace qx {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "runtime/assets.h"
-#include "runtime/colour.h"
+#include "runtime/drawing/colour.h"
 #include "runtime/geometry.h"
 
 // The options of the drawing calls. Each call names only what differs from the default: {.angle = 90, .alpha = 0.5}.

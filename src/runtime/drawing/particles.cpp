@@ -1,6 +1,6 @@
-#include "runtime/particles.h"
+#include "runtime/drawing/particles.h"
 
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "runtime/random.h"
 
 namespace qx {

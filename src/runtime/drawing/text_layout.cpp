@@ -1,4 +1,4 @@
-#include "runtime/text_layout.h"
+#include "runtime/drawing/text_layout.h"
 
 #include <bit>
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/camera.h"
-#include "runtime/draw_styles.h"
+#include "runtime/drawing/camera.h"
+#include "runtime/drawing/draw_styles.h"
 
 namespace qx {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/draw_styles.h"
+#include "runtime/drawing/draw_styles.h"
 
 namespace qx {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/draw_styles.h"
+#include "runtime/drawing/draw_styles.h"
 
 // Text is measured from the font's own table, so that it takes the same room at every size and on every system.
 namespace qx {

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "runtime/camera.h"
-#include "runtime/draw_styles.h"
+#include "runtime/drawing/camera.h"
+#include "runtime/drawing/draw_styles.h"
 
 // One frame's picture as plain records. A Canvas writes them and the platform renders them.
 namespace qx {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "runtime/assets.h"
-#include "runtime/colour.h"
+#include "runtime/drawing/colour.h"
 
 namespace qx {
 

@@ -1,7 +1,7 @@
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
-#include "runtime/draw_list.h"
-#include "runtime/text_layout.h"
+#include "runtime/drawing/draw_list.h"
+#include "runtime/drawing/text_layout.h"
 
 namespace qx {
 namespace {
