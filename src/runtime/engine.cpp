@@ -7,8 +7,8 @@
 
 #include "runtime/catalog.h"
 #include "runtime/drawing/canvas.h"
-#include "runtime/ground.h"
-#include "runtime/room_plan.h"
+#include "runtime/rooms/ground.h"
+#include "runtime/rooms/room_plan.h"
 
 namespace qx {
 

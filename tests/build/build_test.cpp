@@ -2,7 +2,7 @@
 
 #include "model/spawn_codes.h"
 #include "runtime/drawing/draw_list.h"
-#include "runtime/room_plan.h"
+#include "runtime/rooms/room_plan.h"
 #include "support/menu_scene.h"
 
 namespace qx {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "runtime/paths/path_grid.h"
-#include "runtime/room_plan.h"
+#include "runtime/rooms/room_plan.h"
 #include "support/scene.h"
 
 namespace qx {

@@ -2,7 +2,7 @@
 
 #include "app/catalogue.h"
 #include "runtime/catalog.h"
-#include "runtime/room_plan.h"
+#include "runtime/rooms/room_plan.h"
 #include "stress/soundness.h"
 #include "support/scene.h"
 

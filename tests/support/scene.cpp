@@ -6,7 +6,7 @@
 #include "app/catalogue.h"
 #include "gui/gui_button.h"
 #include "runtime/paths/path_grid.h"
-#include "runtime/room_plan.h"
+#include "runtime/rooms/room_plan.h"
 
 namespace qx {
 namespace {

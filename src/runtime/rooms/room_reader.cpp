@@ -1,10 +1,10 @@
-#include "runtime/room_reader.h"
+#include "runtime/rooms/room_reader.h"
 
 #include <sstream>
 #include <stdexcept>
 
-#include "runtime/ground.h"
-#include "runtime/tiled_map.h"
+#include "runtime/rooms/ground.h"
+#include "runtime/rooms/tiled_map.h"
 
 namespace qx {
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/tiled_map.h"
+#include "runtime/rooms/tiled_map.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>

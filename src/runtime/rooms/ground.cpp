@@ -1,4 +1,4 @@
-#include "runtime/ground.h"
+#include "runtime/rooms/ground.h"
 
 #include "runtime/drawing/canvas.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "runtime/assets.h"
-#include "runtime/room_plan.h"
+#include "runtime/rooms/room_plan.h"
 
 namespace qx {
 

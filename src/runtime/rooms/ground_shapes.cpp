@@ -1,4 +1,4 @@
-#include "runtime/ground_shapes.h"
+#include "runtime/rooms/ground_shapes.h"
 
 #include "runtime/drawing/tile_cutter.h"
 

@@ -3,7 +3,7 @@
 #include <variant>
 #include <vector>
 
-#include "runtime/ground_shapes.h"
+#include "runtime/rooms/ground_shapes.h"
 
 namespace qx {
 

@@ -1,10 +1,10 @@
-#include "runtime/room_reader.h"
+#include "runtime/rooms/room_reader.h"
 
 #include <gmock/gmock.h>
 
 #include "runtime/drawing/canvas.h"
 #include "runtime/drawing/draw_list.h"
-#include "runtime/ground.h"
+#include "runtime/rooms/ground.h"
 
 namespace qx {
 namespace {
