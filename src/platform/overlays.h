@@ -5,7 +5,7 @@
 
 #include "platform/stand_in_ads.h"
 #include "runtime/drawing/draw_list.h"
-#include "runtime/keys.h"
+#include "runtime/input/keys.h"
 
 namespace qx {
 

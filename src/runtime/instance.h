@@ -8,7 +8,7 @@
 
 #include "runtime/assets.h"
 #include "runtime/geometry.h"
-#include "runtime/keys.h"
+#include "runtime/input/keys.h"
 #include "runtime/kinds.h"
 #include "runtime/paths/route.h"
 #include "runtime/quadrants.h"

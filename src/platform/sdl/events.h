@@ -7,7 +7,7 @@
 
 #include "platform/overlays.h"
 #include "runtime/drawing/camera.h"
-#include "runtime/input.h"
+#include "runtime/input/input.h"
 
 namespace qx::sdl {
 

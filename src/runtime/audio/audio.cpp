@@ -1,4 +1,4 @@
-#include "runtime/audio.h"
+#include "runtime/audio/audio.h"
 
 namespace qx {
 

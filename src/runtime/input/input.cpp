@@ -1,4 +1,4 @@
-#include "runtime/input.h"
+#include "runtime/input/input.h"
 
 #include <utility>
 

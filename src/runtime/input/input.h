@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "runtime/geometry.h"
-#include "runtime/keys.h"
+#include "runtime/input/keys.h"
 
 namespace qx {
 
