@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "runtime/catalog.h"
-#include "runtime/census.h"
+#include "runtime/search/census.h"
 
 namespace qx {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/census.h"
 #include "runtime/hooks.h"
 #include "runtime/instance.h"
 #include "runtime/motion.h"
 #include "runtime/roster.h"
+#include "runtime/search/census.h"
 #include "runtime/timer_wheel.h"
 
 namespace qx {

@@ -1,4 +1,4 @@
-#include "runtime/line_grid.h"
+#include "runtime/search/line_grid.h"
 
 #include <utility>
 

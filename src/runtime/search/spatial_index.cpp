@@ -1,4 +1,4 @@
-#include "runtime/spatial_index.h"
+#include "runtime/search/spatial_index.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "runtime/census.h"
+#include "runtime/search/census.h"
 
 #include <algorithm>
 #include <numbers>
 
-#include "runtime/line_grid.h"
-#include "runtime/spatial_index.h"
+#include "runtime/search/line_grid.h"
+#include "runtime/search/spatial_index.h"
 
 namespace qx {
 
