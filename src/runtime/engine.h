@@ -12,7 +12,7 @@
 #include "runtime/host.h"
 #include "runtime/input/input.h"
 #include "runtime/random.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace qx {
 

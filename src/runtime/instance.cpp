@@ -5,7 +5,7 @@
 #include "runtime/drawing/canvas.h"
 #include "runtime/numbers.h"
 #include "runtime/paths/path_grid.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace qx {
 namespace {

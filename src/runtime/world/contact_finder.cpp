@@ -1,4 +1,4 @@
-#include "runtime/contact_finder.h"
+#include "runtime/world/contact_finder.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,10 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "runtime/contacts.h"
-#include "runtime/hooks.h"
 #include "runtime/instance.h"
 #include "runtime/kinds.h"
+#include "runtime/world/contacts.h"
+#include "runtime/world/hooks.h"
 
 namespace qx {
 

@@ -1,4 +1,4 @@
-#include "runtime/motion.h"
+#include "runtime/world/motion.h"
 
 namespace qx {
 

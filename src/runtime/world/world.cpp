@@ -1,11 +1,11 @@
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "runtime/catalog.h"
-#include "runtime/contact_finder.h"
 #include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
+#include "runtime/world/contact_finder.h"
 
 namespace qx {
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/hooks.h"
 #include "runtime/instance.h"
-#include "runtime/motion.h"
 #include "runtime/roster.h"
 #include "runtime/search/census.h"
-#include "runtime/timer_wheel.h"
+#include "runtime/world/hooks.h"
+#include "runtime/world/motion.h"
+#include "runtime/world/timer_wheel.h"
 
 namespace qx {
 

@@ -1,4 +1,4 @@
-#include "runtime/contacts.h"
+#include "runtime/world/contacts.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "runtime/timer_wheel.h"
+#include "runtime/world/timer_wheel.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace qx {
 

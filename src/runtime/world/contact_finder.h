@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "runtime/catalog.h"
 #include "runtime/search/census.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 
