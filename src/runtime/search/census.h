@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "runtime/instance.h"
+#include "runtime/instance/instance.h"
+#include "runtime/instance/quadrants.h"
+#include "runtime/instance/roster.h"
 #include "runtime/kinds.h"
-#include "runtime/quadrants.h"
-#include "runtime/roster.h"
 
 namespace qx {
 

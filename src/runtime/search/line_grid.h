@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/instance.h"
-#include "runtime/quadrants.h"
+#include "runtime/instance/instance.h"
+#include "runtime/instance/quadrants.h"
 
 namespace qx {
 

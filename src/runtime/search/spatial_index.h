@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "runtime/instance.h"
-#include "runtime/quadrants.h"
+#include "runtime/instance/instance.h"
+#include "runtime/instance/quadrants.h"
 
 namespace qx {
 

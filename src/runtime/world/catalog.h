@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "runtime/instance.h"
+#include "runtime/instance/instance.h"
 #include "runtime/kinds.h"
 #include "runtime/world/contacts.h"
 #include "runtime/world/hooks.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/instance.h"
+#include "runtime/instance/instance.h"
 #include "runtime/kinds.h"
 
 namespace qx {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "runtime/instance.h"
+#include "runtime/instance/instance.h"
 
 namespace qx {
 

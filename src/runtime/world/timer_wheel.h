@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/instance.h"
+#include "runtime/instance/instance.h"
 
 namespace qx {
 

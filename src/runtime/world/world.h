@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/instance.h"
-#include "runtime/roster.h"
+#include "runtime/instance/instance.h"
+#include "runtime/instance/roster.h"
 #include "runtime/search/census.h"
 #include "runtime/world/hooks.h"
 #include "runtime/world/motion.h"

@@ -1,4 +1,4 @@
-#include "runtime/quadrants.h"
+#include "runtime/instance/quadrants.h"
 
 namespace qx {
 

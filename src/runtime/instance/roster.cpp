@@ -1,4 +1,4 @@
-#include "runtime/roster.h"
+#include "runtime/instance/roster.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "runtime/instance.h"
+#include "runtime/instance/instance.h"
 
 #include <utility>
 

@@ -9,9 +9,9 @@
 #include "runtime/assets.h"
 #include "runtime/geometry.h"
 #include "runtime/input/keys.h"
+#include "runtime/instance/quadrants.h"
 #include "runtime/kinds.h"
 #include "runtime/paths/route.h"
-#include "runtime/quadrants.h"
 #include "runtime/shape.h"
 
 namespace qx {
@@ -40,6 +40,8 @@ enum class Origin : std::uint8_t { play, room, load };
 /// A constructor only takes its traits and calls `set_look`, as the instance has neither kind nor world yet; all else
 /// belongs in `on_create`. Handlers must be public: the catalogue sees which ones a class overrides, and the others
 /// cost it nothing.
+///
+/// Its members are defined in `runtime/world/instance.cpp`, beside the world that they go through.
 class Instance {
 public:
     static constexpr int timer_slots = 12;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "runtime/instance.h"
+#include "runtime/instance/instance.h"
 
 namespace qx {
 
