@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "measures.h"
-#include "runtime/path_grid.h"
+#include "runtime/paths/path_grid.h"
 #include "scenes.h"
 
 namespace qx::bench {

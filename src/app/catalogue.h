@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 

@@ -6,7 +6,7 @@
 #include "gui/item_button.h"
 #include "model/sounds.h"
 #include "model/spawn_codes.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

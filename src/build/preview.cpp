@@ -3,8 +3,8 @@
 #include "build/topics.h"
 #include "model/actor.h"
 #include "model/sprites.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

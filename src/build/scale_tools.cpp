@@ -5,7 +5,7 @@
 #include "gui/label.h"
 #include "gui/styles.h"
 #include "model/operations.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

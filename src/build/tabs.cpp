@@ -1,8 +1,8 @@
 #include "build/menus.h"
 #include "build/topics.h"
 #include "gui/tab_button.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

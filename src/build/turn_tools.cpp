@@ -3,8 +3,8 @@
 #include "gui/styles.h"
 #include "model/obstacle_record.h"
 #include "model/operations.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

@@ -1,7 +1,7 @@
 #include "buildings/common.h"
 
 #include "model/kinds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/instance.h"
+#include "runtime/instance/instance.h"
 
 // Looks that otherwise unrelated structures share.
 namespace qx {

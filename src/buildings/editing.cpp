@@ -1,7 +1,7 @@
 #include "buildings/editing.h"
 
 #include "model/fonts.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 

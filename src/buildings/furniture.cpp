@@ -6,7 +6,7 @@
 #include "model/explosions.h"
 #include "model/remove_tool.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 

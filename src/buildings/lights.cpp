@@ -3,8 +3,8 @@
 #include "buildings/piece.h"
 #include "buildings/topics.h"
 #include "model/sprites.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 

@@ -1,7 +1,7 @@
 #include "buildings/obstacle.h"
 
 #include "model/explosions.h"
-#include "runtime/contacts.h"
+#include "runtime/world/contacts.h"
 
 namespace qx {
 

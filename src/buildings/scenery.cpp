@@ -4,7 +4,7 @@
 #include "model/obstacle_record.h"
 #include "model/remove_tool.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 

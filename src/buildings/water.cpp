@@ -6,7 +6,7 @@
 #include "model/sprites.h"
 #include "model/vehicle_record.h"
 #include "model/zombie_record.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 

@@ -4,7 +4,7 @@
 #include "core/topics.h"
 #include "model/human_record.h"
 #include "model/spawn_codes.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/topics.h"
 #include "model/actor.h"
 #include "model/soundtrack.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

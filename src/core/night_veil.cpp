@@ -4,8 +4,8 @@
 #include "core/topics.h"
 #include "model/sprites.h"
 #include "model/vehicle_record.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

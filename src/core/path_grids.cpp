@@ -4,8 +4,8 @@
 
 #include "core/topics.h"
 #include "model/actor.h"
-#include "runtime/catalog.h"
-#include "runtime/path_grid.h"
+#include "runtime/paths/path_grid.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

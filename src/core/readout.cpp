@@ -4,7 +4,7 @@
 
 #include "gui/styles.h"
 #include "model/game.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 namespace {

@@ -2,8 +2,8 @@
 #include "model/actor.h"
 #include "model/operations.h"
 #include "model/sprites.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

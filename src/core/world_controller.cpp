@@ -6,7 +6,7 @@
 #include "core/topics.h"
 #include "model/actor.h"
 #include "model/operations.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

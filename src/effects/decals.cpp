@@ -5,7 +5,7 @@
 #include "model/remove_tool.h"
 #include "model/sprites.h"
 #include "model/world_borders.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

@@ -3,7 +3,7 @@
 #include "effects/fleeting.h"
 #include "effects/topics.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

@@ -4,7 +4,7 @@
 #include "model/actor.h"
 #include "model/sprites.h"
 #include "model/vehicle_record.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

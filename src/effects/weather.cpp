@@ -1,7 +1,7 @@
 #include "effects/topics.h"
 #include "model/actor.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

@@ -6,8 +6,8 @@
 #include "model/sprites.h"
 #include "persistence/camp.h"
 #include "persistence/slots.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

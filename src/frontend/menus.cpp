@@ -7,8 +7,8 @@
 #include "model/soundtrack.h"
 #include "model/sprites.h"
 #include "persistence/camp.h"
-#include "runtime/catalog.h"
 #include "runtime/files.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

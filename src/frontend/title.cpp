@@ -4,8 +4,8 @@
 #include "model/fonts.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

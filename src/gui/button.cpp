@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/operations.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "runtime/instance.h"
+#include "runtime/instance/instance.h"
 
 namespace qx {
 

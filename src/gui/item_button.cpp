@@ -1,7 +1,7 @@
 #include "gui/item_button.h"
 
 #include "model/operations.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 

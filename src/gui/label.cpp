@@ -2,7 +2,7 @@
 
 #include "gui/styles.h"
 #include "model/globals.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 

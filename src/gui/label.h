@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/draw_styles.h"
+#include "runtime/drawing/draw_styles.h"
 
 namespace qx {
 

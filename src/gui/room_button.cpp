@@ -3,7 +3,7 @@
 #include "model/fonts.h"
 #include "model/shadow.h"
 #include "model/sounds.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "model/actor.h"
-#include "runtime/draw_styles.h"
+#include "runtime/drawing/draw_styles.h"
 
 namespace qx {
 

@@ -2,7 +2,7 @@
 
 #include "gui/label.h"
 #include "model/sprites.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 

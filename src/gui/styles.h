@@ -3,7 +3,7 @@
 #include "gui/button.h"
 #include "model/fonts.h"
 #include "model/sprites.h"
-#include "runtime/draw_styles.h"
+#include "runtime/drawing/draw_styles.h"
 
 // The looks that the HUD's pages share.
 namespace qx {

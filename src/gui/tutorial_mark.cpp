@@ -1,7 +1,7 @@
 #include "gui/tutorial_mark.h"
 
 #include "model/globals.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 

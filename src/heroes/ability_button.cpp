@@ -3,7 +3,7 @@
 #include "model/colours.h"
 #include "model/operations.h"
 #include "model/shadow.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 namespace {

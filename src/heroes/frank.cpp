@@ -6,8 +6,8 @@
 #include "model/sounds.h"
 #include "model/soundtrack.h"
 #include "persistence/camp.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 namespace qx::units {
 namespace {

@@ -1,7 +1,7 @@
 #include "heroes/hero.h"
 
 #include "model/sprites.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx::units {
 

@@ -2,7 +2,7 @@
 
 #include "heroes/topics.h"
 #include "model/actor.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "heroes/ability_button.h"
 #include "heroes/topics.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

@@ -3,7 +3,7 @@
 #include "model/footing.h"
 #include "model/remove_tool.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "zombies/shambler.h"
 
 namespace qx::units {

@@ -5,8 +5,8 @@
 #include "heroes/topics.h"
 #include "model/shadow.h"
 #include "model/sounds.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

@@ -2,7 +2,7 @@
 #include "heroes/topics.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx::units {
 namespace {

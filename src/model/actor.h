@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/game.h"
-#include "runtime/instance.h"
+#include "runtime/instance/instance.h"
 
 namespace qx {
 

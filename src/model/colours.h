@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/colour.h"
+#include "runtime/drawing/colour.h"
 
 // The colours that several features show.
 namespace qx::colour {

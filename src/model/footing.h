@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/instance.h"
+#include "runtime/instance/instance.h"
 
 // How things that touch make room for each other. Nothing is solid by itself.
 namespace qx {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "model/sprites.h"
-#include "runtime/room_reader.h"
+#include "runtime/rooms/room_reader.h"
 
 namespace qx {
 

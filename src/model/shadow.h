@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/canvas.h"
-#include "runtime/instance.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/instance/instance.h"
 
 namespace qx {
 

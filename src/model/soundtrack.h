@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/sounds.h"
-#include "runtime/audio.h"
+#include "runtime/audio/audio.h"
 
 namespace qx {
 

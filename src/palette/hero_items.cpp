@@ -2,7 +2,7 @@
 #include "gui/item_button.h"
 #include "palette/menus.h"
 #include "palette/topics.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

@@ -6,7 +6,7 @@
 #include "palette/menus.h"
 #include "palette/setting_button.h"
 #include "palette/topics.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

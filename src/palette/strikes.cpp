@@ -5,7 +5,7 @@
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "palette/topics.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

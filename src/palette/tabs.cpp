@@ -1,7 +1,7 @@
 #include "gui/tab_button.h"
 #include "palette/menus.h"
 #include "palette/topics.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

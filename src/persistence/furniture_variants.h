@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace qx {
 

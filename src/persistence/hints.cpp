@@ -3,7 +3,7 @@
 #include "gui/styles.h"
 #include "model/shadow.h"
 #include "persistence/camp.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 namespace {

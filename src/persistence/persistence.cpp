@@ -5,7 +5,7 @@
 #include "persistence/loader.h"
 #include "persistence/progress_keeper.h"
 #include "persistence/save_button.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

@@ -3,7 +3,7 @@
 #include "gui/styles.h"
 #include "model/operations.h"
 #include "persistence/slots.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "model/human_record.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/overlays.h"
 
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/drawing/text_layout.h"
 #include "runtime/numbers.h"
-#include "runtime/text_layout.h"
 
 namespace qx {
 namespace {

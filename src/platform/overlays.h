@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/stand_in_ads.h"
-#include "runtime/draw_list.h"
-#include "runtime/keys.h"
+#include "runtime/drawing/draw_list.h"
+#include "runtime/input/keys.h"
 
 namespace qx {
 

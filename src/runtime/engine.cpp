@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
-#include "runtime/ground.h"
-#include "runtime/room_plan.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/rooms/ground.h"
+#include "runtime/rooms/room_plan.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/audio.h"
-#include "runtime/camera.h"
+#include "runtime/audio/audio.h"
+#include "runtime/drawing/camera.h"
+#include "runtime/drawing/particles.h"
 #include "runtime/host.h"
-#include "runtime/input.h"
-#include "runtime/particles.h"
+#include "runtime/input/input.h"
 #include "runtime/random.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace qx {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "thrive/topics.h"
 #include "vehicles/police_car.h"
 #include "vehicles/troop_carrier.h"

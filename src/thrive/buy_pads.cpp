@@ -3,8 +3,8 @@
 #include "model/actor.h"
 #include "model/fonts.h"
 #include "model/sprites.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 #include "thrive/topics.h"
 
 namespace qx {

@@ -1,7 +1,7 @@
 #include "model/boarding.h"
 #include "model/sounds.h"
 #include "persistence/camp.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "thrive/topics.h"
 #include "thrive/transport.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "thrive/topics.h"
 #include "units/civil/police.h"
 

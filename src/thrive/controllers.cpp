@@ -1,7 +1,7 @@
 // The pace of a run: how keen the zombies are, where new ones come from, and the slow gain of experience.
 
 #include "model/actor.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "thrive/topics.h"
 
 namespace qx {

@@ -2,7 +2,7 @@
 
 #include "buildings/barricade.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "thrive/topics.h"
 
 namespace qx {

@@ -1,7 +1,7 @@
 #include "thrive/hint_flash.h"
 
 #include "model/actor.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 

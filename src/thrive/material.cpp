@@ -5,8 +5,8 @@
 #include "buildings/piece.h"
 #include "model/fonts.h"
 #include "model/sprites.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 #include "thrive/hint_flash.h"
 #include "thrive/topics.h"
 

@@ -1,6 +1,6 @@
 // The mercenaries whom a map places, and whom the player does not command as they stand.
 
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "thrive/topics.h"
 #include "units/military/soldier.h"
 #include "units/military/soldier_kinds.h"

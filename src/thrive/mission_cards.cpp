@@ -4,8 +4,8 @@
 #include "model/soundtrack.h"
 #include "model/sprites.h"
 #include "persistence/camp.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 #include "thrive/hint_flash.h"
 #include "thrive/topics.h"
 

@@ -6,8 +6,8 @@
 #include "gui/styles.h"
 #include "model/operations.h"
 #include "model/sounds.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 #include "thrive/topics.h"
 
 namespace qx {

@@ -1,7 +1,7 @@
 #include <span>
 
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "thrive/topics.h"
 #include "units/military/soldier.h"
 

@@ -7,8 +7,8 @@
 #include "model/footing.h"
 #include "model/shadow.h"
 #include "model/soundtrack.h"
-#include "runtime/canvas.h"
-#include "runtime/contacts.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/contacts.h"
 
 namespace qx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/instance.h"
+#include "runtime/instance/instance.h"
 #include "runtime/numbers.h"
 
 namespace qx {

@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "vehicles/car.h"
 #include "vehicles/topics.h"
 

@@ -1,7 +1,7 @@
 #include "vehicles/armed_vehicle.h"
 
 #include "model/sprites.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 

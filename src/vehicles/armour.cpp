@@ -1,8 +1,8 @@
 #include "gui/styles.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 #include "vehicles/armed_vehicle.h"
 #include "vehicles/topics.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/human_record.h"
 #include "model/shadow.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 
 namespace qx {
 

@@ -1,7 +1,7 @@
 #include "model/human_record.h"
 #include "model/remove_tool.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "vehicles/topics.h"
 #include "vehicles/vehicle.h"
 

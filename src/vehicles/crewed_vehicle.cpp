@@ -2,8 +2,8 @@
 
 #include "model/operations.h"
 #include "model/remove_tool.h"
-#include "runtime/canvas.h"
-#include "runtime/contacts.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/contacts.h"
 #include "vehicles/markers.h"
 
 namespace qx {

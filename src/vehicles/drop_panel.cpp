@@ -4,7 +4,7 @@
 #include "model/operations.h"
 #include "model/shadow.h"
 #include "model/sprites.h"
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "vehicles/chinook.h"
 
 namespace qx {

@@ -2,7 +2,7 @@
 
 #include "model/footing.h"
 #include "model/human_record.h"
-#include "runtime/contacts.h"
+#include "runtime/world/contacts.h"
 #include "vehicles/markers.h"
 
 namespace qx {

@@ -2,7 +2,7 @@
 
 #include "model/helicopter_record.h"
 #include "model/remove_tool.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "vehicles/topics.h"
 
 namespace qx::units {

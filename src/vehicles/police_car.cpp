@@ -2,8 +2,8 @@
 
 #include "model/colours.h"
 #include "model/sprites.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 #include "vehicles/topics.h"
 
 namespace qx {

@@ -2,7 +2,7 @@
 #include "model/operations.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "vehicles/armed_vehicle.h"
 #include "vehicles/markers.h"
 #include "vehicles/topics.h"

@@ -1,7 +1,7 @@
 #include "model/actor.h"
 #include "model/remove_tool.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "vehicles/topics.h"
 
 // What the maps place along their roads.

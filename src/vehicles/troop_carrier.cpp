@@ -1,7 +1,7 @@
 #include "vehicles/troop_carrier.h"
 
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "vehicles/topics.h"
 
 namespace qx {

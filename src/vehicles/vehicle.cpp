@@ -1,6 +1,6 @@
 #include "vehicles/vehicle.h"
 
-#include "runtime/contacts.h"
+#include "runtime/world/contacts.h"
 
 namespace qx {
 

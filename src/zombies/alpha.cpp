@@ -1,4 +1,4 @@
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "zombies/topics.h"
 #include "zombies/zombie.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/footing.h"
 #include "model/obstacle_record.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "zombies/topics.h"
 #include "zombies/zombie.h"
 

@@ -1,6 +1,6 @@
 #include "effects/fleeting.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "zombies/topics.h"
 
 namespace qx {

@@ -1,6 +1,6 @@
 // The zombies that humans turn into: the plain ones, and those that still wear their uniforms.
 
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "zombies/basic_zombies.h"
 #include "zombies/topics.h"
 #include "zombies/zombie.h"

@@ -3,7 +3,7 @@
 #include "model/obstacle_record.h"
 #include "model/remove_tool.h"
 #include "model/world_borders.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "zombies/basic_zombies.h"
 #include "zombies/topics.h"
 #include "zombies/zombie.h"

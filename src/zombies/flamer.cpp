@@ -1,5 +1,5 @@
 #include "model/explosions.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "zombies/topics.h"
 #include "zombies/zombie.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "effects/fleeting.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "zombies/topics.h"
 #include "zombies/zombie_spawner.h"
 

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "model/shadow.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "zombies/topics.h"
 #include "zombies/zombie.h"
 

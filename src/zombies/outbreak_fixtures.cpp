@@ -3,7 +3,7 @@
 
 #include "model/actor.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "zombies/topics.h"
 
 namespace qx {

@@ -5,7 +5,7 @@
 #include "model/remove_tool.h"
 #include "model/vehicle_record.h"
 #include "model/world_borders.h"
-#include "runtime/contacts.h"
+#include "runtime/world/contacts.h"
 
 namespace qx {
 namespace {

@@ -1,6 +1,6 @@
 #include "model/shadow.h"
 #include "model/snowball_record.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "zombies/topics.h"
 #include "zombies/zombie.h"
 

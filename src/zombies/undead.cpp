@@ -3,7 +3,7 @@
 #include "model/explosions.h"
 #include "model/obstacle_record.h"
 #include "model/remove_tool.h"
-#include "runtime/contacts.h"
+#include "runtime/world/contacts.h"
 
 namespace qx {
 namespace {

@@ -1,7 +1,7 @@
 #include "zombies/zombie_spawner.h"
 
 #include "model/remove_tool.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "zombies/topics.h"
 
 namespace qx {

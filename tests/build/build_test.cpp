@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/spawn_codes.h"
-#include "runtime/draw_list.h"
-#include "runtime/room_plan.h"
+#include "runtime/drawing/draw_list.h"
+#include "runtime/rooms/room_plan.h"
 #include "support/menu_scene.h"
 
 namespace qx {

@@ -1,5 +1,5 @@
 #include "buildings/site.h"
-#include "runtime/draw_list.h"
+#include "runtime/drawing/draw_list.h"
 
 namespace qx {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/core_scene.h"
 #include "model/soundtrack.h"
 #include "model/sprites.h"
-#include "runtime/draw_list.h"
+#include "runtime/drawing/draw_list.h"
 
 namespace qx {
 namespace {

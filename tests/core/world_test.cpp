@@ -4,8 +4,8 @@
 #include "core/core_scene.h"
 #include "model/soundtrack.h"
 #include "model/sprites.h"
-#include "runtime/draw_list.h"
-#include "runtime/path_grid.h"
+#include "runtime/drawing/draw_list.h"
+#include "runtime/paths/path_grid.h"
 
 namespace qx {
 namespace {

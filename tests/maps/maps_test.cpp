@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/path_grid.h"
-#include "runtime/room_plan.h"
+#include "runtime/paths/path_grid.h"
+#include "runtime/rooms/room_plan.h"
 #include "support/scene.h"
 
 namespace qx {

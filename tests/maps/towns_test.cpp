@@ -4,7 +4,7 @@
 #include <map>
 
 #include "model/vehicle_record.h"
-#include "runtime/path_grid.h"
+#include "runtime/paths/path_grid.h"
 #include "support/scene.h"
 
 namespace qx {

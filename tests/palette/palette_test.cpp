@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "model/sprites.h"
-#include "runtime/canvas.h"
-#include "runtime/draw_list.h"
-#include "runtime/text_layout.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/drawing/draw_list.h"
+#include "runtime/drawing/text_layout.h"
 #include "support/menu_scene.h"
 
 namespace qx {

@@ -5,7 +5,7 @@
 #include "model/operations.h"
 #include "model/sprites.h"
 #include "model/zombie_record.h"
-#include "runtime/draw_list.h"
+#include "runtime/drawing/draw_list.h"
 #include "support/menu_scene.h"
 
 namespace qx {

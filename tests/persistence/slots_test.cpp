@@ -3,7 +3,7 @@
 #include "model/operations.h"
 #include "persistence/saving.h"
 #include "persistence/screen_mode.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "model/fonts.h"
-#include "runtime/text_layout.h"
+#include "runtime/drawing/text_layout.h"
 
 namespace qx {
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/catalogue.h"
-#include "runtime/catalog.h"
-#include "runtime/room_plan.h"
+#include "runtime/rooms/room_plan.h"
+#include "runtime/world/catalog.h"
 #include "stress/soundness.h"
 #include "support/scene.h"
 

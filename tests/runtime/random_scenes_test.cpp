@@ -3,7 +3,7 @@
 #include <numbers>
 #include <queue>
 
-#include "runtime/path_grid.h"
+#include "runtime/paths/path_grid.h"
 #include "runtime/toy_engine.h"
 
 // The quick ways of searching, against the plain ones.

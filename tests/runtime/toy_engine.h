@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/headless_host.h"
-#include "runtime/catalog.h"
 #include "runtime/engine.h"
-#include "runtime/room_plan.h"
+#include "runtime/rooms/room_plan.h"
+#include "runtime/world/catalog.h"
 
 // A few kinds of no game at all, whose handlers each test writes for itself.
 namespace qx::toy {

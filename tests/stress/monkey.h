@@ -3,7 +3,7 @@
 #include <memory>
 #include <set>
 
-#include "runtime/draw_list.h"
+#include "runtime/drawing/draw_list.h"
 #include "support/scene.h"
 
 namespace qx {

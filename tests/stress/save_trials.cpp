@@ -7,7 +7,7 @@
 #include "persistence/scene_files.h"
 #include "persistence/screen_mode.h"
 #include "persistence/slots.h"
-#include "runtime/room_plan.h"
+#include "runtime/rooms/room_plan.h"
 #include "stress/soundness.h"
 #include "support/scene.h"
 

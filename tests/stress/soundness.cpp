@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "runtime/draw_list.h"
+#include "runtime/drawing/draw_list.h"
 
 namespace qx {
 namespace {

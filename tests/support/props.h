@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/kinds.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 

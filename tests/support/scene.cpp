@@ -5,8 +5,8 @@
 
 #include "app/catalogue.h"
 #include "gui/gui_button.h"
-#include "runtime/path_grid.h"
-#include "runtime/room_plan.h"
+#include "runtime/paths/path_grid.h"
+#include "runtime/rooms/room_plan.h"
 
 namespace qx {
 namespace {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "persistence/camp.h"
-#include "runtime/path_grid.h"
+#include "runtime/paths/path_grid.h"
 #include "units/common/unit.h"
 
 namespace qx {

@@ -1,7 +1,7 @@
 #include "model/human_record.h"
 #include "model/sprites.h"
-#include "runtime/path_grid.h"
-#include "runtime/room_plan.h"
+#include "runtime/paths/path_grid.h"
+#include "runtime/rooms/room_plan.h"
 #include "support/yard.h"
 #include "vehicles/ground_vehicle.h"
 

@@ -1,6 +1,6 @@
 #include "model/operations.h"
 #include "persistence/slots.h"
-#include "runtime/room_plan.h"
+#include "runtime/rooms/room_plan.h"
 #include "support/yard.h"
 
 namespace qx {

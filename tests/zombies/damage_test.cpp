@@ -1,6 +1,6 @@
 #include "model/obstacle_record.h"
 #include "model/vehicle_record.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "zombies/pen.h"
 
 namespace qx {

@@ -1,7 +1,7 @@
 #include "model/obstacle_record.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
-#include "runtime/path_grid.h"
+#include "runtime/paths/path_grid.h"
 #include "zombies/pen.h"
 
 namespace qx {

@@ -2,8 +2,8 @@
 
 #include "playtest/commands.h"
 #include "playtest/targets.h"
-#include "runtime/catalog.h"
-#include "runtime/text_layout.h"
+#include "runtime/drawing/text_layout.h"
+#include "runtime/world/catalog.h"
 
 namespace qx::playtest {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "model/game.h"
 #include "platform/headless_host.h"
-#include "runtime/draw_list.h"
+#include "runtime/drawing/draw_list.h"
 
 namespace qx::playtest {
 

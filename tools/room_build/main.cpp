@@ -7,7 +7,7 @@
 #include "model/layers.h"
 #include "model/rooms.h"
 #include "model/sprites.h"
-#include "runtime/room_reader.h"
+#include "runtime/rooms/room_reader.h"
 
 namespace {
 

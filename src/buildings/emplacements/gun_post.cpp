@@ -1,7 +1,7 @@
 #include "buildings/emplacements/gun_post.h"
 
 #include "model/remove_tool.h"
-#include "runtime/contacts.h"
+#include "runtime/world/contacts.h"
 #include "vehicles/markers.h"
 
 namespace qx {

@@ -2,7 +2,7 @@
 #include "buildings/emplacements/topics.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 
 namespace qx {
 namespace {

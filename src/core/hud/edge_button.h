@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "gui/gui_button.h"
-#include "runtime/colour.h"
+#include "runtime/drawing/colour.h"
 
 namespace qx {
 

@@ -4,8 +4,8 @@
 #include "gui/label.h"
 #include "gui/styles.h"
 #include "model/operations.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 // The two buttons that share a spot at the right edge of the units page. The advert's lies on top while it shows.
 namespace qx {

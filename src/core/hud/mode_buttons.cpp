@@ -8,8 +8,8 @@
 #include "gui/styles.h"
 #include "gui/tutorial_mark.h"
 #include "model/operations.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 // The buttons that change what touching the map does.
 namespace qx {

@@ -3,8 +3,8 @@
 #include "gui/sign.h"
 #include "gui/styles.h"
 #include "model/operations.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 // Between these two buttons, the selected units take what is typed as their name.
 namespace qx {

@@ -8,8 +8,8 @@
 #include "model/operations.h"
 #include "model/sounds.h"
 #include "model/vehicle_record.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 // The buttons of the units page that command the player's side.
 namespace qx {

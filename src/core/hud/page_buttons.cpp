@@ -4,8 +4,8 @@
 #include "gui/styles.h"
 #include "gui/tutorial_mark.h"
 #include "model/operations.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 // The buttons that open and close the HUD's three pages. Each does so in the frame after its press.
 namespace qx {

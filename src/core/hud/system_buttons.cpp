@@ -7,8 +7,8 @@
 #include "model/human_record.h"
 #include "model/operations.h"
 #include "model/soundtrack.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 
 // Pausing, muting and leaving a map.
 namespace qx {

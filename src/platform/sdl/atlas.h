@@ -5,7 +5,7 @@
 #include "platform/atlas_index.h"
 #include "platform/sdl/asset_folder.h"
 #include "platform/sdl/batch.h"
-#include "runtime/draw_styles.h"
+#include "runtime/drawing/draw_styles.h"
 
 namespace qx::sdl {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/sdl/support.h"
-#include "runtime/colour.h"
+#include "runtime/drawing/colour.h"
 #include "runtime/geometry.h"
 
 namespace qx::sdl {

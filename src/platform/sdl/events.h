@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "platform/overlays.h"
-#include "runtime/camera.h"
-#include "runtime/input.h"
+#include "runtime/drawing/camera.h"
+#include "runtime/input/input.h"
 
 namespace qx::sdl {
 

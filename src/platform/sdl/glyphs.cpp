@@ -1,6 +1,6 @@
 #include "platform/sdl/glyphs.h"
 
-#include "runtime/text_layout.h"
+#include "runtime/drawing/text_layout.h"
 
 namespace qx::sdl {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/sdl/asset_folder.h"
 #include "platform/sdl/batch.h"
-#include "runtime/draw_list.h"
+#include "runtime/drawing/draw_list.h"
 
 namespace qx::sdl {
 

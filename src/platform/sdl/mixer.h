@@ -8,7 +8,7 @@
 #include "platform/limiter.h"
 #include "platform/sdl/asset_folder.h"
 #include "platform/sdl/support.h"
-#include "runtime/audio.h"
+#include "runtime/audio/audio.h"
 
 namespace qx::sdl {
 

@@ -2,7 +2,7 @@
 
 #include "platform/sdl/atlas.h"
 #include "platform/sdl/glyphs.h"
-#include "runtime/draw_list.h"
+#include "runtime/drawing/draw_list.h"
 
 namespace qx::sdl {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/sdl/batch.h"
-#include "runtime/draw_list.h"
+#include "runtime/drawing/draw_list.h"
 
 // Plain shapes as triangles. `hairline` is the least width of a stroke, in screen pixels.
 namespace qx::sdl {

@@ -4,7 +4,7 @@
 #include "model/helicopter_record.h"
 #include "model/remove_tool.h"
 #include "model/vehicle_record.h"
-#include "runtime/contacts.h"
+#include "runtime/world/contacts.h"
 #include "units/civil/townsfolk.h"
 #include "units/common/command.h"
 

@@ -1,5 +1,5 @@
 #include "model/footing.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "units/civil/civilian.h"
 #include "units/civil/topics.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "units/civil/police.h"
 #include "units/civil/topics.h"
 #include "units/civil/townsfolk.h"

@@ -4,8 +4,8 @@
 #include "gui/tutorial_mark.h"
 #include "model/operations.h"
 #include "model/vehicle_record.h"
-#include "runtime/canvas.h"
-#include "runtime/catalog.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/world/catalog.h"
 #include "units/civil/topics.h"
 
 namespace qx::units {

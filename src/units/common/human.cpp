@@ -2,7 +2,7 @@
 
 #include "model/remove_tool.h"
 #include "model/snowball_record.h"
-#include "runtime/contacts.h"
+#include "runtime/world/contacts.h"
 
 namespace qx::units {
 namespace {

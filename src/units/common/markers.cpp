@@ -3,7 +3,7 @@
 #include "model/human_record.h"
 #include "model/obstacle_record.h"
 #include "model/zombie_record.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "units/common/marker.h"
 
 namespace qx::units {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/remove_tool.h"
-#include "runtime/contacts.h"
+#include "runtime/world/contacts.h"
 
 // A unit's life: its timers, the pointer, and its health.
 namespace qx::units {

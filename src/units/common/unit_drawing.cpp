@@ -1,4 +1,4 @@
-#include "runtime/canvas.h"
+#include "runtime/drawing/canvas.h"
 #include "units/common/unit.h"
 
 // How a unit looks.

@@ -2,7 +2,7 @@
 #include "model/explosions.h"
 #include "model/sounds.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "units/common/regular.h"
 #include "units/common/unit.h"
 #include "units/military/topics.h"

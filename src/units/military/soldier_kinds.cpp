@@ -1,6 +1,6 @@
 #include "units/military/soldier_kinds.h"
 
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "units/military/soldier.h"
 #include "units/military/topics.h"
 

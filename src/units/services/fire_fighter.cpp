@@ -1,7 +1,7 @@
 #include "model/sounds.h"
 #include "model/sprites.h"
 #include "model/zombie_record.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "units/common/regular.h"
 #include "units/common/unit.h"
 #include "units/services/armour.h"

@@ -1,6 +1,6 @@
 #include "model/sounds.h"
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "units/common/marker.h"
 #include "units/common/regular.h"
 #include "units/common/unit.h"

@@ -1,5 +1,5 @@
 #include "model/sprites.h"
-#include "runtime/catalog.h"
+#include "runtime/world/catalog.h"
 #include "units/common/regular.h"
 #include "units/common/unit.h"
 #include "units/services/topics.h"

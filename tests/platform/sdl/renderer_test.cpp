@@ -5,8 +5,8 @@
 #include "model/fonts.h"
 #include "model/sprites.h"
 #include "platform/sdl/window.h"
-#include "runtime/canvas.h"
-#include "runtime/text_layout.h"
+#include "runtime/drawing/canvas.h"
+#include "runtime/drawing/text_layout.h"
 
 namespace qx::sdl {
 namespace {
