@@ -4,7 +4,7 @@
 #include "model/kinds.h"
 #include "model/layers.h"
 #include "model/rooms.h"
-#include "runtime/engine.h"
+#include "runtime/engine/engine.h"
 
 namespace qx {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/engine.h"
+#include "runtime/engine/engine.h"
 
 // Each room is the Tiled map assets/rooms/<name>.json.
 namespace qx {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "runtime/engine.h"
+#include "runtime/engine/engine.h"
 
 namespace qx {
 

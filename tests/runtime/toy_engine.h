@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/headless_host.h"
-#include "runtime/engine.h"
+#include "runtime/engine/engine.h"
 #include "runtime/rooms/room_plan.h"
 #include "runtime/world/catalog.h"
 
