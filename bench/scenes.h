@@ -2,7 +2,7 @@
 
 #include "town.h"
 
-// Each scene adds `units` to those who live in the town.
+// Each scene but the open crowd adds `units` to those who live in the town.
 namespace qx::bench {
 
 /// Half civilians and half zombies, mixed, all over the map.
