@@ -9,7 +9,7 @@
 #include "runtime/assets.h"
 #include "runtime/geometry.h"
 #include "runtime/input/keys.h"
-#include "runtime/instance/quadrants.h"
+#include "runtime/instance/quadrant.h"
 #include "runtime/kinds.h"
 #include "runtime/paths/route.h"
 #include "runtime/shape.h"

@@ -16,10 +16,10 @@ constexpr int few = 16;
 /// Up to this range, scanning the quadrants around is quicker than walking down to them.
 constexpr double short_range = 24;
 
-/// Packing reads every member of a class once, and a nearest search reads about eight of them, so a class is packed
-/// once the searches since the room last changed have read about as many as packing will: a crowd that moves in
-/// every frame is then seldom packed only to be unpacked by the next step. A small class waits for this many, as it
-/// is likely to be searched many more times before it changes.
+/// Packing reads every member of a class once, and a nearest search reads some seven to eleven of them, so a class is
+/// packed once the searches since the room last changed number an eighth of its members, and have read about as many
+/// as packing will: a crowd that moves in every frame is then seldom packed only to be unpacked by its next step. A
+/// small class waits for this many, as it is likely to be searched many more times before it changes.
 constexpr int fewest_searches_to_pack = 32;
 constexpr int members_read_by_a_search = 8;
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "runtime/instance/instance.h"
-#include "runtime/instance/quadrants.h"
 #include "runtime/instance/roster.h"
 #include "runtime/kinds.h"
+#include "runtime/search/quadrants.h"
 
 namespace qx {
 

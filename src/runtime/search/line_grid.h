@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runtime/instance/instance.h"
-#include "runtime/instance/quadrants.h"
+#include "runtime/search/quadrants.h"
 
 namespace qx {
 

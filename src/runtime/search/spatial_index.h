@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/instance/instance.h"
-#include "runtime/instance/quadrants.h"
+#include "runtime/search/quadrants.h"
 
 namespace qx {
 

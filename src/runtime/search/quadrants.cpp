@@ -1,4 +1,4 @@
-#include "runtime/instance/quadrants.h"
+#include "runtime/search/quadrants.h"
 
 namespace qx {
 
