@@ -99,10 +99,9 @@ private:
     /// Whether a member's box lies within the range of `box`, where the last nearest search by `skip` tells.
     std::optional<bool> sighted_within(const Group& group, const SpatialIndex& index, const Box& box,
                                        double squared_range, const Instance* skip) const;
-    /// What `any_within` asks of the class when neither its size nor its last nearest search settles it. Kept apart,
-    /// so that what those settle costs little.
-    [[gnu::noinline]] bool search_within(Kind group, const SpatialIndex* index, const Box& box, double squared_range,
-                                         const Instance* skip) const;
+    /// What `any_within` asks of the class when neither its size nor its last nearest search settles it.
+    bool search_within(Kind group, const SpatialIndex* index, const Box& box, double squared_range,
+                       const Instance* skip) const;
     template <class Search>
     void run(Kind group, Search& search) const;
 

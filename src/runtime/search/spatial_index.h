@@ -246,8 +246,7 @@ void SpatialIndex::consider_near(std::size_t number, Search& search) const {
 }
 
 template <class Search>
-[[gnu::always_inline]] inline void SpatialIndex::consider_packed(std::size_t first, std::size_t end,
-                                                                 Search& search) const {
+inline void SpatialIndex::consider_packed(std::size_t first, std::size_t end, Search& search) const {
     const Packed* const stop = packed_.data() + packed_starts_[end];
     for (const Packed* place = packed_.data() + packed_starts_[first]; place != stop && !ended(search); ++place) {
         search.consider(*place->member, place->position);
